@@ -1,0 +1,22 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages the
+# build needs when any of them is missing.
+vistel_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev
+    fonts-liberation fonts-dejavu-core)
+VISTEL_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb xauth imagemagick clang-format)
