@@ -32,6 +32,9 @@ struct ResultStore {
     bool FILES_READ;
     int32_t MICTYPE;
     THRRINT FILMIMAGE;
+    // The file being read while a result set loads, so that a reader that
+    // rejects its data can name it.
+    std::string LOADING_FILE;
 
     // --- Calculation setup: one copy, the last block read wins ---
     std::string POLYGONFILE;

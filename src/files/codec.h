@@ -1,0 +1,64 @@
+#pragma once
+// The byte encoding of the result files, in three flavours that agree byte
+// for byte: reading from a point's region of the file store (micro files),
+// reading a packed micro file through a 65536-byte buffer, and writing
+// through such a buffer. Items are little-endian: integers 4 bytes, reals
+// 8-byte binary64 (held as 32-bit), strings a 4-byte length and the bytes.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/store_types.h"
+#include "support/file_open.h"
+
+namespace vistel {
+
+// Error code of a micro-file item that runs past the end of its region.
+inline constexpr int32_t CODEC_PAST_END = -9;
+
+// --- Micro-file flavour: byte p of the region is BUF[STARTOOBUF + p]. ---
+// Every item is checked against DATASLUT, the region's last position: an
+// item that runs past it sets ERR to CODEC_PAST_END and never reads the
+// bytes of the next region.
+void GETMICBYTE(uint8_t& BYTETOADD, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
+                int32_t STARTOOBUF);
+void MICININT(int32_t& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
+              int32_t STARTOOBUF, int32_t DATASLUT);
+void MICINRLDS(float& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
+               int32_t STARTOOBUF, int32_t DATASLUT);
+void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUNT, int32_t& ERR,
+                 int32_t STARTOOBUF, int32_t DATASLUT);
+
+// --- Packed flavour: a file consumed block by block through BUF. ---
+struct PackedFile {
+    ByteFile file;
+    // Bytes of BUF that hold file data (the rest is left from before).
+    int32_t valid = 0;
+    // Set once a byte beyond the end of the file was asked for; such bytes
+    // read as 0 and the caller treats the file as damaged.
+    bool past_end = false;
+};
+
+// Reads the first block into BUF and sets ACOUNT to 0; returns the count.
+int32_t GRCFIRSTBLOCK(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void GETGRCBYTE(PackedFile& PMI, uint8_t& BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void GRCININT(PackedFile& PMI, int32_t& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void GRCINRLDS(PackedFile& PMI, float& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t& ACOUNT);
+
+// --- Writer flavour. ---
+struct PackedOutput {
+    ByteFile file;
+    // I/O code of the first failed write (0 while all went well).
+    int error = 0;
+};
+
+void ADDMICBYTE(PackedOutput& DATA_OUTLIST, uint8_t BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void MICOUTINT(PackedOutput& DATA_OUTLIST, int32_t NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void MICOUTRLDS(PackedOutput& DATA_OUTLIST, double NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::string& MICSA,
+                  int32_t& ACOUNT);
+// Writes the first ACOUNT bytes of BUF (the end of the stream).
+void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT);
+
+} // namespace vistel
