@@ -19,7 +19,9 @@ public:
         std::fprintf(stderr, "%s\n", text.c_str());
     }
     void process_events() override {}
-    [[noreturn]] void end_program(int exit_code) override {
+
+protected:
+    void do_end_program(int exit_code) override {
         std::fflush(stdout);
         std::exit(exit_code);
     }
@@ -29,6 +31,13 @@ DefaultSeam g_default;
 Seam* g_current = &g_default;
 
 } // namespace
+
+void Seam::end_program(int exit_code) {
+    do_end_program(exit_code);
+    // An implementation that returned anyway still ends the process.
+    std::fflush(stdout);
+    std::_Exit(exit_code);
+}
 
 Seam& seam() { return *g_current; }
 void set_seam(Seam* s) { g_current = s ? s : &g_default; }
@@ -87,7 +96,7 @@ void ScriptedSeam::show_message(const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-void ScriptedSeam::end_program(int exit_code) {
+void ScriptedSeam::do_end_program(int exit_code) {
     if (exit_for_real) {
         std::fflush(stdout);
         std::exit(exit_code);

@@ -55,7 +55,11 @@ public:
     // Lets the toolkit handle pending events; called from inside handlers.
     virtual void process_events() = 0;
     // Ends the process at once with the exit code.
-    [[noreturn]] virtual void end_program(int exit_code) = 0;
+    [[noreturn]] void end_program(int exit_code);
+
+protected:
+    // Ends the process, or throws; must not return.
+    virtual void do_end_program(int exit_code) = 0;
 };
 
 // The seam in force; the default one answers every dialog with cancel, every
@@ -106,7 +110,9 @@ public:
                     const std::string& caption) override;
     void show_message(const std::string& text) override;
     void process_events() override { ++events_processed; }
-    [[noreturn]] void end_program(int exit_code) override;
+
+protected:
+    void do_end_program(int exit_code) override;
 };
 
 // Installs a seam for the lifetime of the guard.
