@@ -1,0 +1,158 @@
+#include "toolkit/bitmap.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vistel::ui {
+
+Bitmap::Bitmap(int width, int height) : m_canvas(*this) {
+    set_size(width, height);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : m_width(other.m_width), m_height(other.m_height), m_pixels(other.m_pixels),
+      m_canvas(other.m_canvas), m_changed(other.m_changed) {
+    m_canvas.m_bitmap = this;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        m_width = other.m_width;
+        m_height = other.m_height;
+        m_pixels = other.m_pixels;
+        m_canvas = other.m_canvas;
+        m_canvas.m_bitmap = this;
+        changed();
+    }
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
+      m_pixels(std::move(other.m_pixels)), m_canvas(other.m_canvas), m_changed(other.m_changed) {
+    m_canvas.m_bitmap = this;
+    other.m_pixels.clear();
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
+        m_pixels = std::move(other.m_pixels);
+        other.m_pixels.clear();
+        m_canvas = other.m_canvas;
+        m_canvas.m_bitmap = this;
+        changed();
+    }
+    return *this;
+}
+
+void Bitmap::set_size(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_width && height == m_height)
+        return;
+    std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                              0);
+    const int keep_w = std::min(width, m_width);
+    const int keep_h = std::min(height, m_height);
+    for (int y = 0; y < keep_h; ++y) {
+        const Color* from = row(y);
+        std::copy(from, from + keep_w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    m_pixels = std::move(pixels);
+    m_width = width;
+    m_height = height;
+    changed();
+}
+
+void Bitmap::fill(Color c) {
+    std::fill(m_pixels.begin(), m_pixels.end(), c & 0x00FFFFFF);
+    changed();
+}
+
+void Bitmap::changed() {
+    m_changed = true;
+    if (m_on_change)
+        m_on_change();
+}
+
+namespace {
+
+Rect normalized(int x1, int y1, int x2, int y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+Rect clipped(const Rect& r, const Bitmap& b) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, b.width()),
+            std::min(r.bottom, b.height())};
+}
+
+void fill_clipped(Bitmap& b, const Rect& r, Color c) {
+    const Rect c_r = clipped(r, b);
+    if (c_r.empty())
+        return;
+    for (int y = c_r.top; y < c_r.bottom; ++y)
+        std::fill(b.row(y) + c_r.left, b.row(y) + c_r.right, c);
+}
+
+} // namespace
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    const Rect r = normalized(x1, y1, x2, y2);
+    if (r.empty())
+        return;
+    Bitmap& b = *m_bitmap;
+    if (m_brush_style == BrushStyle::Solid)
+        fill_clipped(b, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, m_brush_color);
+    fill_clipped(b, {r.left, r.top, r.right, r.top + 1}, m_pen_color);
+    fill_clipped(b, {r.left, r.bottom - 1, r.right, r.bottom}, m_pen_color);
+    fill_clipped(b, {r.left, r.top, r.left + 1, r.bottom}, m_pen_color);
+    fill_clipped(b, {r.right - 1, r.top, r.right, r.bottom}, m_pen_color);
+    b.changed();
+}
+
+void Canvas::fill_rect(const Rect& r) {
+    if (m_brush_style == BrushStyle::Clear)
+        return;
+    fill_clipped(*m_bitmap, normalized(r.left, r.top, r.right, r.bottom), m_brush_color);
+    m_bitmap->changed();
+}
+
+void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_rect) {
+    Bitmap& target = *m_bitmap;
+    if (dest.empty())
+        return;
+    if (m_copy_mode == CopyMode::BLACKNESS) {
+        fill_clipped(target, dest, kBlack);
+        target.changed();
+        return;
+    }
+    if (src_rect.empty())
+        return;
+    // A copy within one bitmap reads from a snapshot, so overlapping
+    // rectangles do not read pixels the copy has already written.
+    const Bitmap snapshot = (&source.bitmap() == &target) ? target : Bitmap();
+    const Bitmap& from = (&source.bitmap() == &target) ? snapshot : source.bitmap();
+
+    const Rect d = clipped(dest, target);
+    const std::int64_t dw = dest.width();
+    const std::int64_t dh = dest.height();
+    const std::int64_t sw = src_rect.width();
+    const std::int64_t sh = src_rect.height();
+    for (int y = d.top; y < d.bottom; ++y) {
+        const auto sy = static_cast<int>(src_rect.top + (y - dest.top) * sh / dh);
+        if (sy < 0 || sy >= from.height())
+            continue;
+        const Color* src_row = from.row(sy);
+        Color* dst_row = target.row(y);
+        for (int x = d.left; x < d.right; ++x) {
+            const auto sx = static_cast<int>(src_rect.left + (x - dest.left) * sw / dw);
+            if (sx >= 0 && sx < from.width())
+                dst_row[x] = src_row[sx];
+        }
+    }
+    target.changed();
+}
+
+} // namespace vistel::ui
