@@ -27,7 +27,10 @@ public:
     int close();
 
     std::FILE* handle() { return m_fp; }
-    void adopt(std::FILE* fp) { m_fp = fp; }
+    void adopt(std::FILE* fp) {
+        m_fp = fp;
+        m_error = 0;
+    }
 
 private:
     std::FILE* m_fp = nullptr;
@@ -48,7 +51,10 @@ public:
     int last_error() const { return m_error; }
     int close();
 
-    void adopt(std::FILE* fp) { m_fp = fp; }
+    void adopt(std::FILE* fp) {
+        m_fp = fp;
+        m_error = 0;
+    }
 
 private:
     std::FILE* m_fp = nullptr;
