@@ -19,7 +19,10 @@ inline constexpr int32_t CODEC_PAST_END = -9;
 // --- Micro-file flavour: byte p of the region is BUF[STARTOOBUF + p]. ---
 // Every item is checked against DATASLUT, the region's last position: an
 // item that runs past it sets ERR to CODEC_PAST_END and never reads the
-// bytes of the next region.
+// bytes of the next region. An integer or real that does not fit reads as
+// 0 and leaves ACOUNT just behind the region. A string keeps the characters
+// taken so far; it also sets ERR when its last character is the region's
+// last byte, as a setup block never ends in a string.
 void GETMICBYTE(uint8_t& BYTETOADD, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
                 int32_t STARTOOBUF);
 void MICININT(int32_t& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
@@ -37,6 +40,11 @@ struct PackedFile {
     // Set once a byte beyond the end of the file was asked for; such bytes
     // read as 0 and the caller treats the file as damaged.
     bool past_end = false;
+    // The last bytes of the block before the current one and how many bytes
+    // that block held: a bad string length steps the position back by 3,
+    // which may reach behind a refill.
+    uint8_t previous_tail[3] = {};
+    int32_t previous_valid = 0;
 };
 
 // Reads the first block into BUF and sets ACOUNT to 0; returns the count.

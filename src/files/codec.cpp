@@ -1,0 +1,221 @@
+#include "files/codec.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/codec_bytes.h"
+#include "shell/store.h"
+
+namespace vistel {
+
+using namespace codec_bytes;
+
+namespace {
+
+// Longest text a string item may carry; other lengths read as empty.
+constexpr int32_t kMaxStringItem = 512;
+// A rejected length gives back all of its bytes but the first.
+constexpr int32_t kLengthStepBack = 3;
+
+bool region_holds(int32_t ACOUNT, int32_t count, int32_t DATASLUT) {
+    return static_cast<int64_t>(ACOUNT) + count - 1 <= DATASLUT;
+}
+
+void mark_past_end(int32_t& ACOUNT, int32_t& ERR, int32_t DATASLUT) {
+    ERR = CODEC_PAST_END;
+    ACOUNT = std::max(ACOUNT, DATASLUT + 1);
+}
+
+template <int N>
+void take_micro_bytes(uint8_t (&bytes)[N], const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
+                      int32_t STARTOOBUF) {
+    for (int k = 0; k < N; ++k)
+        GETMICBYTE(bytes[k], BUF, ACOUNT, STARTOOBUF);
+}
+
+template <int N>
+void take_packed_bytes(uint8_t (&bytes)[N], PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    for (int k = 0; k < N; ++k)
+        GETGRCBYTE(PMI, bytes[k], BUF, ACOUNT);
+}
+
+template <int N>
+void put_bytes(const uint8_t (&bytes)[N], PackedOutput& OUT, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    for (int k = 0; k < N; ++k)
+        ADDMICBYTE(OUT, bytes[k], BUF, ACOUNT);
+}
+
+void record_short_write(PackedOutput& OUT) {
+    PANIC();
+    if (OUT.error == 0)
+        OUT.error = OUT.file.last_error() != 0 ? OUT.file.last_error() : EIO;
+}
+
+} // namespace
+
+// --- Micro-file flavour ---
+
+void GETMICBYTE(uint8_t& BYTETOADD, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
+                int32_t STARTOOBUF) {
+    BYTETOADD = BUF[STARTOOBUF + ACOUNT];
+    ++ACOUNT;
+}
+
+void MICININT(int32_t& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
+              int32_t STARTOOBUF, int32_t DATASLUT) {
+    NUMB = 0;
+    if (!region_holds(ACOUNT, kIntBytes, DATASLUT)) {
+        mark_past_end(ACOUNT, ERR, DATASLUT);
+        return;
+    }
+    uint8_t bytes[kIntBytes];
+    take_micro_bytes(bytes, BUF, ACOUNT, STARTOOBUF);
+    NUMB = int_from_bytes(bytes);
+}
+
+void MICINRLDS(float& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
+               int32_t STARTOOBUF, int32_t DATASLUT) {
+    NUMB = 0.0f;
+    if (!region_holds(ACOUNT, kRealBytes, DATASLUT)) {
+        mark_past_end(ACOUNT, ERR, DATASLUT);
+        return;
+    }
+    uint8_t bytes[kRealBytes];
+    take_micro_bytes(bytes, BUF, ACOUNT, STARTOOBUF);
+    NUMB = narrow_real(real_from_bytes(bytes));
+}
+
+void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUNT, int32_t& ERR,
+                 int32_t STARTOOBUF, int32_t DATASLUT) {
+    MICSA.clear();
+    int32_t length = 0;
+    int32_t length_err = 0;
+    MICININT(length, BUF, ACOUNT, length_err, STARTOOBUF, DATASLUT);
+    if (length_err < 0) {
+        ERR = length_err;
+        return;
+    }
+    if (length < 0 || length > kMaxStringItem) {
+        ACOUNT -= kLengthStepBack;
+        return;
+    }
+    for (int32_t k = 0; k < length; ++k) {
+        if (ACOUNT > DATASLUT) {
+            ERR = CODEC_PAST_END;
+            return;
+        }
+        uint8_t c = 0;
+        GETMICBYTE(c, BUF, ACOUNT, STARTOOBUF);
+        MICSA.push_back(static_cast<char>(c));
+        // Reaching the end of the region with the last character counts as
+        // running past it.
+        if (ACOUNT > DATASLUT) {
+            ERR = CODEC_PAST_END;
+            return;
+        }
+    }
+}
+
+// --- Packed flavour ---
+
+int32_t GRCFIRSTBLOCK(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    PMI.valid = std::max(0, PMI.file.read(BUF.data(), MAXGRCBUF));
+    PMI.past_end = false;
+    PMI.previous_valid = 0;
+    ACOUNT = 0;
+    return PMI.valid;
+}
+
+void GETGRCBYTE(PackedFile& PMI, uint8_t& BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    ++ACOUNT;
+    if (ACOUNT > MAXGRCBUF) {
+        std::copy_n(BUF.at_ptr(MAXGRCBUF - 2), 3, PMI.previous_tail);
+        PMI.previous_valid = PMI.valid;
+        // A short read at the end of the file is expected; what is missing
+        // reads as past the end below.
+        PMI.valid = std::max(0, PMI.file.read(BUF.data(), MAXGRCBUF));
+        store.BLOCKSREAD += MAXGRCBUF;
+        ACOUNT -= MAXGRCBUF;
+    }
+    if (ACOUNT >= 1 && ACOUNT <= PMI.valid) {
+        BYTETOADD = BUF[ACOUNT];
+        return;
+    }
+    // Positions -2..0 are the last three bytes of the block before.
+    if (ACOUNT >= -2 && ACOUNT <= 0 && MAXGRCBUF + ACOUNT <= PMI.previous_valid) {
+        BYTETOADD = PMI.previous_tail[ACOUNT + 2];
+        return;
+    }
+    BYTETOADD = 0;
+    PMI.past_end = true;
+}
+
+void GRCININT(PackedFile& PMI, int32_t& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    uint8_t bytes[kIntBytes];
+    take_packed_bytes(bytes, PMI, BUF, ACOUNT);
+    NUMB = int_from_bytes(bytes);
+}
+
+void GRCINRLDS(PackedFile& PMI, float& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    uint8_t bytes[kRealBytes];
+    take_packed_bytes(bytes, PMI, BUF, ACOUNT);
+    NUMB = narrow_real(real_from_bytes(bytes));
+}
+
+void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t& ACOUNT) {
+    GRCSA.clear();
+    int32_t length = 0;
+    GRCININT(PMI, length, BUF, ACOUNT);
+    if (length < 0 || length > kMaxStringItem) {
+        ACOUNT -= kLengthStepBack;
+        return;
+    }
+    for (int32_t k = 0; k < length; ++k) {
+        uint8_t c = 0;
+        GETGRCBYTE(PMI, c, BUF, ACOUNT);
+        GRCSA.push_back(static_cast<char>(c));
+    }
+}
+
+// --- Writer flavour ---
+
+void ADDMICBYTE(PackedOutput& DATA_OUTLIST, uint8_t BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    ++ACOUNT;
+    if (ACOUNT > MAXGRCBUF) {
+        if (DATA_OUTLIST.file.write(BUF.data(), MAXGRCBUF) < MAXGRCBUF)
+            record_short_write(DATA_OUTLIST);
+        store.BLOCKSREAD += MAXGRCBUF;
+        ACOUNT -= MAXGRCBUF;
+    }
+    BUF[ACOUNT] = BYTETOADD;
+}
+
+void MICOUTINT(PackedOutput& DATA_OUTLIST, int32_t NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    uint8_t bytes[kIntBytes];
+    int_to_bytes(NUMB, bytes);
+    put_bytes(bytes, DATA_OUTLIST, BUF, ACOUNT);
+}
+
+void MICOUTRLDS(PackedOutput& DATA_OUTLIST, double NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    uint8_t bytes[kRealBytes];
+    real_to_bytes(NUMB, bytes);
+    put_bytes(bytes, DATA_OUTLIST, BUF, ACOUNT);
+}
+
+void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::string& MICSA,
+                  int32_t& ACOUNT) {
+    // No limit here: a text longer than 512 characters is written whole,
+    // though no reader takes it back.
+    MICOUTINT(DATA_OUTLIST, static_cast<int32_t>(MICSA.size()), BUF, ACOUNT);
+    for (const char c : MICSA)
+        ADDMICBYTE(DATA_OUTLIST, static_cast<uint8_t>(c), BUF, ACOUNT);
+}
+
+void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT) {
+    if (ACOUNT <= 0)
+        return;
+    if (DATA_OUTLIST.file.write(BUF.data(), ACOUNT) < ACOUNT)
+        record_short_write(DATA_OUTLIST);
+}
+
+} // namespace vistel

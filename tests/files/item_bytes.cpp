@@ -1,0 +1,48 @@
+#include "item_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "shell/store.h"
+
+namespace vistel::test {
+
+std::string temp_path(const std::string& stem) {
+    static std::atomic<int> counter{0};
+    return ::testing::TempDir() + "vistel_" + std::to_string(::getpid()) + "_" +
+           std::to_string(counter++) + "_" + stem;
+}
+
+void write_bytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int32_t place_region(int32_t base, const Bytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(), store.FILEBUFFERS.at_ptr(base + 1));
+    return static_cast<int32_t>(bytes.size());
+}
+
+void open_packed(PackedFile& pmi, const std::string& path, T_GRCBUFFER& buf, int32_t& pos) {
+    pmi.file.adopt(std::fopen(path.c_str(), "rb"));
+    ASSERT_TRUE(pmi.file.is_open()) << path;
+    GRCFIRSTBLOCK(pmi, buf, pos);
+}
+
+void create_output(PackedOutput& out, const std::string& path) {
+    out.file.adopt(std::fopen(path.c_str(), "wb"));
+    ASSERT_TRUE(out.file.is_open()) << path;
+}
+
+} // namespace vistel::test
