@@ -21,7 +21,6 @@ struct ResultStore {
     int32_t NUMBEROFFILES;
     bool USEMICFILES;
     bool PACKEDMICROFILES;
-    PTRT_FILEBUFFERS FILEBUFFERS;
     TFILEPTR STARTOFDATA;
     TFILEPTR ENDOFDATA;
     TFILEPTR FILEPTRS;
@@ -31,7 +30,6 @@ struct ResultStore {
     std::string WORKDIR;
     bool FILES_READ;
     int32_t MICTYPE;
-    THRRINT FILMIMAGE;
     // The file being read while a result set loads, so that a reader that
     // rejects its data can name it.
     std::string LOADING_FILE;
@@ -89,17 +87,13 @@ struct ResultStore {
     THRRD ANGLE;
     THRRD ELEVATION;
     Table<std::string, 1, MAX_LINES> POL;
-    Table<T_RCS_SDATA, 1, MAX_LINES> RCSDATA;
     TSUMHRRD SUMOFRGDATA, TOTALSUMOFRGDATA;
     TSUMHRRD SUMOFHHRGDATA, TOTALSUMOFHHRGDATA;
     TDUBPTR NOHRRDATA;
-    Table<T_RCSP_DATA, 1, MAX_LINES> PTRPRODATA;
-    Table<T_RCS_DATA, 1, MAX_LINES> RCSPRODATA;
     THRRD TOTALRCS;
     THRRC CALCDATA;
     // Room for every point the per-point tables hold.
     Table<int32_t, 0, MAX_LINES> ELEVATIONGROUPNUMBERS;
-    THRR HRRDATA;
 
     // --- Elevation groups and value ranges ---
     int32_t ELEVATIONGROUPNUMBER;
@@ -109,8 +103,6 @@ struct ResultStore {
     float MINIMUMVAL;
 
     // --- Rasters and pictures ---
-    TIMAG IMAGE;
-    TIMAG OPDATA;
     T_FULLIMAGE FULLIMAGE;
     T_POSI XPOSI, YPOSI;
     int32_t XPOS, YPOS;
@@ -136,6 +128,18 @@ struct ResultStore {
     bool ENGANG;
     bool OPSTART, NOOLDLINE;
     int32_t GUICHARSIZE1, GUICHARSIZE2;
+
+    // --- The large tables, kept together behind everything else so that
+    // the small state above shares a few pages: with transparent huge pages
+    // every touched spot costs a 2 MB page. ---
+    PTRT_FILEBUFFERS FILEBUFFERS; // the file store
+    THRRINT FILMIMAGE;            // hot-spot image of the point shown last
+    Table<T_RCS_SDATA, 1, MAX_LINES> RCSDATA;
+    Table<T_RCSP_DATA, 1, MAX_LINES> PTRPRODATA;
+    Table<T_RCS_DATA, 1, MAX_LINES> RCSPRODATA;
+    THRR HRRDATA; // range-profile line per point
+    TIMAG IMAGE;  // colour indices of the range-profile raster
+    TIMAG OPDATA; // second raster of the range-profile window
 };
 
 // The one store of the process.

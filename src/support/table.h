@@ -26,10 +26,11 @@ public:
     static constexpr long high = HI;
     static constexpr std::size_t count = static_cast<std::size_t>(HI - LO + 1);
 
-    // Deliberately empty: the big tables live in zero-filled pages that are
-    // never touched until used, and value-initialising them would write
-    // every page. Every table is created in zeroed memory (see store.cpp).
-    Table() {}
+    // Trivial on purpose: the store's tables live in zero-filled pages that
+    // stay untouched until used (see store.cpp), so constructing them must
+    // write nothing. A local table is zeroed by value-initialisation:
+    // `T_VECTOR v{};`.
+    Table() = default;
 
     T& operator[](long i) {
         check(i);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace vistel {
 namespace {
 
@@ -38,6 +40,24 @@ TEST(StoreDeathTest, IndexOutsideItsTableAborts) {
     EXPECT_DEATH(store.MIN_ELEVATION[93] = 1, "outside 0..92");
 }
 #endif
+
+} // namespace
+} // namespace vistel
+
+namespace vistel {
+namespace {
+
+// Constructing the store must write none of its number tables, and a local
+// table must come out zeroed from value-initialisation.
+static_assert(std::is_trivially_default_constructible_v<PTRT_FILEBUFFERS>);
+static_assert(std::is_trivially_default_constructible_v<Table<T_RCS_DATA, 1, MAX_LINES>>);
+
+TEST(Table, ValueInitialisedLocalIsZero) {
+    T_CVECTOR v{};
+    for (int h = 1; h <= 2; ++h)
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(v[h][k], 0.0f);
+}
 
 } // namespace
 } // namespace vistel
