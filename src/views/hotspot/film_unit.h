@@ -1,0 +1,28 @@
+#pragma once
+// State of the hot-spot image unit that lives as long as the program: the
+// off-screen picture of the point drawn last, the area copied from it to
+// the window, and the window's copy of the number of points.
+
+#include <cstdint>
+
+#include "toolkit/bitmap.h"
+
+namespace vistel {
+
+struct FilmUnit {
+    // MAX_COL x FILMZOOM by MAX_ROW x FILMZOOM pixels once a point is drawn.
+    ui::Bitmap MYBITMAP;
+    // The rectangle copied from MYBITMAP into the window's picture.
+    ui::Rect MYRECT;
+    // Number of points of the show; the main window steps through 1..this.
+    int32_t NUMB_OF_FILES = 0;
+};
+
+// The one hot-spot unit of the process.
+extern FilmUnit& film1;
+
+// The state the hot-spot window starts with: no pause, the show stopped, no
+// point shown, zoom 1, no points, and an empty MYBITMAP.
+void start_film_unit();
+
+} // namespace vistel

@@ -1,0 +1,111 @@
+#include "views/hotspot/hotspot_decoder.h"
+
+#include <algorithm>
+
+#include "files/codec.h"
+#include "shell/store.h"
+
+namespace vistel {
+
+namespace {
+
+// A count byte of 0 says that an integer item with the count follows.
+constexpr uint8_t kLongCount = 0;
+
+struct Region {
+    int32_t base = 0; // STARTOFDATA: byte p of the region is FILEBUFFERS[base + p]
+    int32_t last = 0; // ENDOFDATA: the last position of the region
+};
+
+bool region_inside_store(const Region& region, int32_t first) {
+    return region.base >= 0 && first >= 1 &&
+           static_cast<int64_t>(region.base) + region.last <= TOTALNUMBEROFBYTES;
+}
+
+// The image cells in row order, filled run by run.
+class CellWriter {
+public:
+    CellWriter(int32_t cols, int32_t rows) : m_cols(cols), m_rows(rows) {}
+
+    bool full() const { return m_row > m_rows; }
+    int32_t cells() const { return (m_row - 1) * m_cols + (m_col - 1); }
+
+    // Fills `length` cells (at least one) with v, stopping when the image is
+    // full: the rest of the run is dropped.
+    void fill(int32_t length, int32_t v) {
+        int64_t left = std::max<int32_t>(length, 1);
+        while (left > 0 && !full()) {
+            const int32_t in_row = static_cast<int32_t>(
+                std::min<int64_t>(left, static_cast<int64_t>(m_cols) - m_col + 1));
+            std::fill_n(store.FILMIMAGE[m_row].at_ptr(m_col), in_row, v);
+            left -= in_row;
+            m_col += in_row;
+            if (m_col > m_cols) {
+                m_col = 1;
+                ++m_row;
+            }
+        }
+    }
+
+private:
+    int32_t m_cols;
+    int32_t m_rows;
+    int32_t m_row = 1;
+    int32_t m_col = 1;
+};
+
+} // namespace
+
+bool hotspot_size_fits(int32_t cols, int32_t rows) {
+    return cols <= THHLINT::high && rows <= THRRINT::high;
+}
+
+HotspotDecode decode_hotspot_section(int32_t SFIL) {
+    HotspotDecode result;
+    if (!TFILEPTR::contains(SFIL) || store.ENDOFDATA[SFIL] <= 0)
+        return result;
+    const int32_t cols = store.MAX_COL;
+    const int32_t rows = store.MAX_ROW;
+    if (!hotspot_size_fits(cols, rows)) {
+        result.status = HotspotSection::SizeTooLarge;
+        return result;
+    }
+    if (cols <= 0 || rows <= 0)
+        return result;
+
+    const Region region{store.STARTOFDATA[SFIL], store.ENDOFDATA[SFIL]};
+    int32_t pos = store.FILEPTRS[SFIL];
+    if (!region_inside_store(region, pos)) {
+        result.status = HotspotSection::OutsideStore;
+        return result;
+    }
+
+    const PTRT_FILEBUFFERS& buf = store.FILEBUFFERS;
+    int32_t err = 0;
+    int32_t header = 0;
+    MICININT(header, buf, pos, err, region.base, region.last);
+
+    CellWriter cells(cols, rows);
+    // Every byte is taken only after checking that it lies in the region, so
+    // a short section never reaches into the next point's bytes.
+    while (err == 0 && !cells.full()) {
+        if (pos > region.last)
+            break;
+        uint8_t count = 0;
+        GETMICBYTE(count, buf, pos, region.base);
+        int32_t length = count;
+        if (count == kLongCount)
+            MICININT(length, buf, pos, err, region.base, region.last);
+        if (err != 0 || pos > region.last)
+            break;
+        uint8_t v = 0;
+        GETMICBYTE(v, buf, pos, region.base);
+        cells.fill(length, v);
+    }
+
+    result.cells = cells.cells();
+    result.status = cells.full() ? HotspotSection::Full : HotspotSection::CutShort;
+    return result;
+}
+
+} // namespace vistel

@@ -1,0 +1,39 @@
+#pragma once
+// The run-length coded hot-spot image section of a point, decoded into
+// store.FILMIMAGE.
+//
+// The section is an integer item (a header nobody uses), then runs until the
+// image is full: a short count byte 1..255, or a 0 byte followed by an
+// integer item holding the count, then the colour index byte. Runs cross row
+// ends, a count of 0 or less still fills one cell, and the image may end
+// inside a run; whatever follows is not read.
+
+#include <cstdint>
+
+namespace vistel {
+
+enum class HotspotSection {
+    Full,         // every cell of the image was decoded
+    NoData,       // the point has no data, or an image of no cells
+    CutShort,     // the point's region ended before the image was full
+    SizeTooLarge, // MAX_COL or MAX_ROW beyond what FILMIMAGE holds
+    OutsideStore, // the point's region does not lie inside the file store
+};
+
+struct HotspotDecode {
+    HotspotSection status = HotspotSection::NoData;
+    // Cells decoded, in row order from row 1, column 1; the cells behind
+    // them keep whatever FILMIMAGE held before.
+    int32_t cells = 0;
+};
+
+// Whether an image of this size fits FILMIMAGE (0 columns or rows fit: an
+// image of no cells).
+bool hotspot_size_fits(int32_t cols, int32_t rows);
+
+// Decodes the image section of point SFIL (its region of the file store
+// from FILEPTRS[SFIL] to ENDOFDATA[SFIL]) into FILMIMAGE, for an image of
+// MAX_COL x MAX_ROW cells. Only bytes of the point's own region are read.
+HotspotDecode decode_hotspot_section(int32_t SFIL);
+
+} // namespace vistel
