@@ -33,6 +33,14 @@ public:
     // Fills `length` cells (at least one) with v, stopping when the image is
     // full: the rest of the run is dropped.
     void fill(int32_t length, int32_t v) {
+        // Most runs are short and end inside the row they start in.
+        if (length >= 1 && length <= m_cols - m_col) {
+            int32_t* cell = store.FILMIMAGE[m_row].at_ptr(m_col);
+            for (int32_t n = 0; n < length; ++n)
+                cell[n] = v;
+            m_col += length;
+            return;
+        }
         int64_t left = std::max<int32_t>(length, 1);
         while (left > 0 && !full()) {
             const int32_t in_row = static_cast<int32_t>(
@@ -85,22 +93,25 @@ HotspotDecode decode_hotspot_section(int32_t SFIL) {
     int32_t header = 0;
     MICININT(header, buf, pos, err, region.base, region.last);
 
+    // The single bytes of the runs are taken straight from the region, as
+    // GETMICBYTE would take them: a frame has some hundred thousand runs.
+    // byte(p) is the region's byte at relative position p.
+    const uint8_t* region_bytes = buf.at_ptr(region.base + 1);
+    const auto byte = [region_bytes](int32_t p) { return region_bytes[p - 1]; };
+
     CellWriter cells(cols, rows);
     // Every byte is taken only after checking that it lies in the region, so
     // a short section never reaches into the next point's bytes.
     while (err == 0 && !cells.full()) {
         if (pos > region.last)
             break;
-        uint8_t count = 0;
-        GETMICBYTE(count, buf, pos, region.base);
+        const uint8_t count = byte(pos++);
         int32_t length = count;
         if (count == kLongCount)
             MICININT(length, buf, pos, err, region.base, region.last);
         if (err != 0 || pos > region.last)
             break;
-        uint8_t v = 0;
-        GETMICBYTE(v, buf, pos, region.base);
-        cells.fill(length, v);
+        cells.fill(length, byte(pos++));
     }
 
     result.cells = cells.cells();

@@ -19,6 +19,14 @@ int32_t picture_extent(int32_t cells, int32_t zoom) {
     return extent > INT32_MAX ? 0 : static_cast<int32_t>(extent);
 }
 
+// The common case, one pixel per cell, kept free of the zoom loop so that
+// a frame costs little more than the memory it writes.
+void draw_row_unzoomed(ui::Color* row, const int32_t* cell, int32_t count,
+                       const HotspotPalette& palette) {
+    for (int32_t k = 0; k < count; ++k)
+        row[k] = palette[static_cast<uint8_t>(cell[k])];
+}
+
 } // namespace
 
 HotspotPalette hotspot_palette() {
@@ -52,6 +60,10 @@ void draw_hotspot_cells(ui::Bitmap& bitmap, int32_t cells) {
                 return;
             ui::Color* row = bitmap.row(y);
             const int32_t width = bitmap.width();
+            if (zoom == 1) {
+                draw_row_unzoomed(row, cell, std::min(in_row, width), palette);
+                continue;
+            }
             int32_t x = 0;
             for (int32_t k = 0; k < in_row && x < width; ++k) {
                 // FILMIMAGE holds bytes in a table of integers: a colour

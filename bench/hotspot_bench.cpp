@@ -1,0 +1,85 @@
+// Decoding and drawing one frame of the hot-spot image: the show must be
+// limited by its interval, not by this.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "shell/store.h"
+#include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_drawing.h"
+
+namespace {
+
+using namespace vistel;
+
+constexpr int32_t kCols = 1024;
+constexpr int32_t kRows = 746;
+
+void put_integer(std::vector<uint8_t>& out, int32_t value) {
+    const auto u = static_cast<uint32_t>(value);
+    for (int k = 0; k < 4; ++k)
+        out.push_back(static_cast<uint8_t>(u >> (8 * k)));
+}
+
+// A frame as the calculation writes them: a background of long runs with
+// spots of short runs of changing colour on rows in the middle.
+std::vector<uint8_t> frame_section() {
+    std::vector<uint8_t> out;
+    put_integer(out, 0);
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int32_t r = 1; r <= kRows; ++r) {
+        if (r < kRows / 4 || r > 3 * kRows / 4) {
+            out.push_back(0);
+            put_integer(out, kCols);
+            out.push_back(255);
+            continue;
+        }
+        int32_t left = kCols;
+        while (left > 0) {
+            const auto length = static_cast<int32_t>(1 + (next() >> 24) % 12);
+            const int32_t n = length < left ? length : left;
+            out.push_back(static_cast<uint8_t>(n));
+            out.push_back(static_cast<uint8_t>(100 + (next() >> 24) % 120));
+            left -= n;
+        }
+    }
+    return out;
+}
+
+void place_frame() {
+    reset_store();
+    start_film_unit();
+    const std::vector<uint8_t> section = frame_section();
+    store.MAX_COL = kCols;
+    store.MAX_ROW = kRows;
+    store.STARTOFDATA[1] = 0;
+    store.FILEPTRS[1] = 1;
+    store.ENDOFDATA[1] = static_cast<int32_t>(section.size());
+    for (std::size_t k = 0; k < section.size(); ++k)
+        store.FILEBUFFERS[1 + static_cast<int32_t>(k)] = section[k];
+}
+
+void BM_HotspotFrame1024x746(benchmark::State& state) {
+    place_frame();
+    for (auto _ : state) {
+        const HotspotDecode decoded = LOADMICROFILE(1);
+        benchmark::DoNotOptimize(decoded);
+        benchmark::DoNotOptimize(film1.MYBITMAP.row(kRows - 1)[kCols - 1]);
+    }
+    state.SetItemsProcessed(state.iterations() * kCols * kRows);
+}
+BENCHMARK(BM_HotspotFrame1024x746)->Unit(benchmark::kMillisecond);
+
+void BM_HotspotDecode1024x746(benchmark::State& state) {
+    place_frame();
+    for (auto _ : state) {
+        const HotspotDecode decoded = decode_hotspot_section(1);
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(BM_HotspotDecode1024x746)->Unit(benchmark::kMillisecond);
+
+} // namespace
