@@ -1,0 +1,107 @@
+#include "toolkit/application.h"
+
+#include "toolkit/control_font.h"
+#include "toolkit/qt_bridge.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace vistel::ui {
+namespace {
+
+std::string g_title;
+Window* g_main = nullptr;
+bool g_main_closed = false;
+// How many handlers are inside process_events() right now.
+int g_pump_depth = 0;
+
+// One look on every platform, so colours set on controls show as set.
+void prepare_qt(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    app.setQuitOnLastWindowClosed(false);
+    install_font_substitutions();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : m_qt(std::make_unique<QApplication>(argc, argv)) {
+    prepare_qt(*m_qt);
+    set_seam(&m_seam);
+}
+
+Application::~Application() {
+    set_seam(nullptr);
+    g_main = nullptr;
+}
+
+void Application::set_title(const std::string& title) {
+    g_title = title;
+    QCoreApplication::setApplicationName(to_qt(title));
+}
+
+const std::string& Application::title() {
+    return g_title;
+}
+
+int Application::run(Window& main_window) {
+    g_main = &main_window;
+    g_main_closed = false;
+    main_window.show();
+    if (g_main_closed)
+        return 0;
+    QApplication::exec();
+    return 0;
+}
+
+void Application::process_events() {
+    ++g_pump_depth;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --g_pump_depth;
+}
+
+void Application::terminate(int exit_code) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    // At once: no static destructors run under a handler that is still on
+    // the stack.
+    std::_Exit(exit_code);
+}
+
+ScreenPoint Application::mouse_position() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void Application::window_closed(Window& w) {
+    if (&w != g_main)
+        return;
+    g_main_closed = true;
+    if (g_pump_depth > 0)
+        terminate(0);
+    QCoreApplication::quit();
+}
+
+void Application::window_destroyed(Window& w) {
+    if (&w == g_main)
+        g_main = nullptr;
+}
+
+void ensure_qt_application() {
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "vistel-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    prepare_qt(*app);
+}
+
+} // namespace vistel::ui

@@ -1,0 +1,138 @@
+#include "toolkit/qt_seam.h"
+
+#include "toolkit/application.h"
+#include "toolkit/dialog_filter.h"
+#include "toolkit/qt_bridge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace vistel::ui {
+namespace {
+
+QStringList name_filters(const std::string& filter) {
+    QStringList list;
+    for (const std::string& f : qt_name_filters(filter))
+        list << to_qt(f);
+    return list;
+}
+
+void prepare(QFileDialog& dialog, const std::string& title, const std::string& filter,
+             const std::string& initial_dir, const std::string& file_name) {
+    if (!title.empty())
+        dialog.setWindowTitle(to_qt(title));
+    const QStringList filters = name_filters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!initial_dir.empty())
+        dialog.setDirectory(to_qt(initial_dir));
+    if (!file_name.empty())
+        dialog.selectFile(to_qt(file_name));
+}
+
+QString caption_or_title(const std::string& caption) {
+    return to_qt(caption.empty() ? Application::title() : caption);
+}
+
+int run_box(QMessageBox::Icon icon, MessageButtons buttons, const std::string& text,
+            const std::string& caption) {
+    QMessageBox box(icon, caption_or_title(caption), to_qt(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    const QMessageBox::StandardButton pressed =
+        clicked ? box.standardButton(const_cast<QAbstractButton*>(clicked)) : QMessageBox::NoButton;
+    switch (pressed) {
+    case QMessageBox::Yes:
+        return ID_YES;
+    case QMessageBox::No:
+        return ID_NO;
+    case QMessageBox::Cancel:
+        return ID_CANCEL;
+    case QMessageBox::Ok:
+        return ID_OK;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return ID_OK;
+    case MessageButtons::YesNo:
+        return ID_NO;
+    case MessageButtons::YesNoCancel:
+        return ID_CANCEL;
+    }
+    return ID_CANCEL;
+}
+
+} // namespace
+
+OpenDialogResult QtSeam::run_open_dialog(const OpenDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multi_select ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+    prepare(dialog, request.title, request.filter, request.initial_dir, request.file_name);
+    OpenDialogResult result;
+    if (dialog.exec() != QDialog::Accepted)
+        return result;
+    for (const QString& f : dialog.selectedFiles())
+        result.files.push_back(from_qt(f));
+    if (result.files.empty())
+        return result;
+    result.accepted = true;
+    result.file_name = result.files.front();
+    return result;
+}
+
+SaveDialogResult QtSeam::run_save_dialog(const SaveDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    prepare(dialog, request.title, request.filter, request.initial_dir, request.file_name);
+    SaveDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.accepted = true;
+    result.file_name = from_qt(dialog.selectedFiles().front());
+    const qsizetype chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    result.filter_index = chosen >= 0 ? static_cast<int>(chosen) + 1 : 1;
+    return result;
+}
+
+int QtSeam::message_box(MessageKind kind, MessageButtons buttons, const std::string& text,
+                        const std::string& caption) {
+    return run_box(kind == MessageKind::Information ? QMessageBox::Information
+                                                    : QMessageBox::Question,
+                   buttons, text, caption);
+}
+
+// A simple message carries no icon.
+void QtSeam::show_message(const std::string& text) {
+    run_box(QMessageBox::NoIcon, MessageButtons::Ok, text, {});
+}
+
+void QtSeam::process_events() {
+    Application::process_events();
+}
+
+void QtSeam::do_end_program(int exit_code) {
+    Application::terminate(exit_code);
+}
+
+} // namespace vistel::ui
