@@ -1,0 +1,68 @@
+#include "views/hotspot/hotspot_window.h"
+
+#include "shell/store.h"
+#include "toolkit/ui_seam.h"
+#include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_drawing.h"
+#include "views/hotspot/hotspot_save.h"
+#include "views/hotspot/hotspot_screen.h"
+#include "views/hotspot/hpsleep.h"
+
+namespace vistel {
+
+namespace {
+
+// The layout: position, client area and font.
+constexpr int kLeft = 471;
+constexpr int kTop = 99;
+constexpr int kClientWidth = 1280;
+constexpr int kClientHeight = 746;
+constexpr const char* kFontName = "MS Sans Serif";
+constexpr int kFontHeight = -11;
+
+} // namespace
+
+TFletform::TFletform() : Image1(*this) {
+    set_caption(kFletformCaption);
+    set_position(kLeft, kTop);
+    set_client_size(kClientWidth, kClientHeight);
+    set_color(ui::kAqua);
+    set_font_name(kFontName);
+    set_font_height(kFontHeight);
+    Image1.set_align(ui::Align::Client);
+    on_create = [this] { FormCreate(); };
+    run_create();
+}
+
+void TFletform::FormCreate() {
+    start_film_unit();
+}
+
+void TFletform::SAVE1CLICK() {
+    vistel::SAVE1CLICK();
+}
+
+void BEGIN_SCREEN(TFletform& FFORM) {
+    begin_hotspot_picture(FFORM.Image1.picture());
+    FFORM.Image1.refresh();
+}
+
+void UPDATE_SCREEN(bool SETSIZE, TFletform& FFORM) {
+    if (SETSIZE) {
+        // The client area takes the image's size; the outer size follows
+        // from the platform's frame, whatever its caption bar measures.
+        FFORM.set_client_height(hotspot_height());
+        FFORM.set_client_width(hotspot_width());
+        ui::seam().process_events();
+    }
+    copy_hotspot_picture(FFORM.Image1.picture());
+    FFORM.Image1.refresh();
+}
+
+void SHOW_ONE_FILE(int32_t SFIL, bool SETSIZE, TFletform& FFORM) {
+    LOADMICROFILE(SFIL);
+    UPDATE_SCREEN(SETSIZE, FFORM);
+    HPSLEEP(store.SOVETID);
+}
+
+} // namespace vistel
