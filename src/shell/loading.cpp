@@ -16,7 +16,9 @@
 namespace vistel {
 namespace {
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+    return c == '/' || c == '\\';
+}
 
 // The directory part of a path, with its trailing separator.
 std::string directory_part(const std::string& path) {
@@ -33,7 +35,9 @@ bool names_micro_files(const std::string& primary) {
     return ext.size() >= 2 && (ext[1] == 'm' || ext[1] == 'M');
 }
 
-int fold(unsigned char c) { return std::tolower(c); }
+int fold(unsigned char c) {
+    return std::tolower(c);
+}
 
 } // namespace
 
@@ -72,8 +76,9 @@ bool FILE_EXISTS(const std::string& name) {
 void SORT_FILE_NAMES(std::vector<std::string>& names) {
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [](char x, char y) { return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y)); });
+            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y));
+            });
     });
 }
 
@@ -145,12 +150,14 @@ void READ_PACKED_FILES(int32_t count) {
         A_RESET(pmi.file, store.IMAGE_FILES[k]);
         int32_t pos = 0;
         const int32_t head = GRCFIRSTBLOCK(pmi, store.GRC_OUT_BUF, pos);
-        int32_t m = 0;
-        GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
         // An empty file holds no count at all: it adds no point, rather than
         // one counted from whatever the buffer held before.
-        if (head == 0)
-            m = 0;
+        if (head == 0) {
+            pmi.file.close();
+            continue;
+        }
+        int32_t m = 0;
+        GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
         if (pmi.past_end || m < 0)
             LOAD_FATAL("Exiting the Vistel application, invalid data in file.");
         const int32_t before = store.NUMBEROFFILES;
@@ -158,7 +165,7 @@ void READ_PACKED_FILES(int32_t count) {
             LOAD_LIMIT("number of points " + std::to_string(static_cast<long>(before) + m) +
                        ", at most " + std::to_string(MAX_LINES));
         store.NUMBEROFFILES = before + m;
-        if (head > 0 && m > 0) {
+        if (m > 0) {
             int32_t err = 0;
             ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, offset);
             const int32_t last = store.NUMBEROFFILES;
@@ -176,14 +183,12 @@ FrequencyControls FREQUENCY_CONTROLS() {
         fc.button_visible[k - 1] = n >= 2 && k <= n;
     if (n >= 2)
         for (int32_t k = 1; k <= std::min<int32_t>(n, 4); ++k)
-            fc.caption[k - 1] =
-                " " + HPSRR(FREQUENCY_GHZ(store.WAVE_LNGT[k]), 4) + "GHz";
+            fc.caption[k - 1] = " " + HPSRR(FREQUENCY_GHZ(store.WAVE_LNGT[k]), 4) + "GHz";
     return fc;
 }
 
 float LOADED_DNSTEP_ANGLE() {
-    float step = store.NUMBEROFFILES < 361 ? 1.0f
-                                           : static_cast<float>(360.0 / store.NUMBEROFFILES);
+    float step = store.NUMBEROFFILES < 361 ? 1.0f : static_cast<float>(360.0 / store.NUMBEROFFILES);
     if (store.RUNEVALUATION > 0)
         step = store.FULL_RESOLUTION;
     return step;
