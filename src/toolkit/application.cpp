@@ -105,3 +105,11 @@ void ensure_qt_application() {
 }
 
 } // namespace vistel::ui
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font library keeps caches it never frees; those are not leaks of this
+// program, and the leak checker of sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
