@@ -30,9 +30,11 @@ void prepare_qt(QApplication& app) {
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
-    : m_qt(std::make_unique<QApplication>(argc, argv)) {
-    prepare_qt(*m_qt);
+Application::Application(int& argc, char** argv) {
+    // A test may have made Qt's application already; there can be only one.
+    if (!QApplication::instance())
+        m_qt = std::make_unique<QApplication>(argc, argv);
+    prepare_qt(*qApp);
     set_seam(&m_seam);
 }
 
