@@ -22,20 +22,20 @@ void profile(ItemBytes& b, const std::vector<ProfileEntry>& entries, std::option
         b.integer(e.cell).real(e.rcs);
 }
 
-bool has_selector(const BlockSpec& s) {
+bool has_selector(const BlockContent& s) {
     return static_cast<double>(f32(s.show_data_marker)) > 0.001;
 }
 
-void expect_vector(const T_VECTOR& v, const double (&spec)[3], const char* what) {
+void expect_vector(const T_VECTOR& v, const double (&block)[3], const char* what) {
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(v[k + 1], f32(spec[k])) << what << " component " << k + 1;
+        EXPECT_EQ(v[k + 1], f32(block[k])) << what << " component " << k + 1;
 }
 
-void expect_polarization(const T_CVECTOR& p, const double (&spec)[4], const char* what) {
-    EXPECT_EQ(p[1][1], f32(spec[0])) << what;
-    EXPECT_EQ(p[2][1], f32(spec[1])) << what;
-    EXPECT_EQ(p[1][2], f32(spec[2])) << what;
-    EXPECT_EQ(p[2][2], f32(spec[3])) << what;
+void expect_polarization(const T_CVECTOR& p, const double (&block)[4], const char* what) {
+    EXPECT_EQ(p[1][1], f32(block[0])) << what;
+    EXPECT_EQ(p[2][1], f32(block[1])) << what;
+    EXPECT_EQ(p[1][2], f32(block[2])) << what;
+    EXPECT_EQ(p[2][2], f32(block[3])) << what;
 }
 
 void expect_profile(int32_t I, int32_t P, int32_t W, const std::vector<ProfileEntry>& entries) {
@@ -53,9 +53,9 @@ bool yes(const std::string& text) {
 
 } // namespace
 
-BlockSpec example_block(int32_t wavelengths, int32_t seed) {
+BlockContent example_block(int32_t wavelengths, int32_t seed) {
     const double s = seed;
-    BlockSpec b;
+    BlockContent b;
     b.cad_file = "object" + std::to_string(seed) + ".pol";
     b.working_dir = "C:\\korvex\\run\\";
     b.project = "Harbour test";
@@ -136,7 +136,7 @@ BlockSpec example_block(int32_t wavelengths, int32_t seed) {
 namespace {
 
 // Every item up to and including the show-data marker.
-void encode_head(ItemBytes& b, const BlockSpec& s) {
+void encode_head(ItemBytes& b, const BlockContent& s) {
     const bool t2 = s.type >= 2;
     b.integer(s.type).text(s.cad_file).text(s.working_dir);
     if (t2)
@@ -176,13 +176,13 @@ void encode_head(ItemBytes& b, const BlockSpec& s) {
 
 } // namespace
 
-Bytes encode_block_head(const BlockSpec& spec) {
+Bytes encode_block_head(const BlockContent& block) {
     ItemBytes b;
-    encode_head(b, spec);
+    encode_head(b, block);
     return b.bytes();
 }
 
-Bytes encode_block(const BlockSpec& s) {
+Bytes encode_block(const BlockContent& s) {
     const bool t2 = s.type >= 2;
     ItemBytes b;
     encode_head(b, s);
@@ -212,9 +212,9 @@ Bytes encode_block(const BlockSpec& s) {
     return b.bytes();
 }
 
-BlockSpec as_written(const BlockSpec& spec) {
-    BlockSpec w = spec;
-    if (spec.type < 2) {
+BlockContent as_written(const BlockContent& block) {
+    BlockContent w = block;
+    if (block.type < 2) {
         // What a type-1 block leaves in a store that started empty.
         w.project.clear();
         w.viewing_points = 0;
@@ -233,7 +233,7 @@ BlockSpec as_written(const BlockSpec& spec) {
     }
     w.type = 2;
     // A micro file keeps the first selector; without one the marker stays.
-    const double kept = has_selector(spec) ? spec.selector : spec.show_data_marker;
+    const double kept = has_selector(block) ? block.selector : block.show_data_marker;
     w.selector = w.second_selector = static_cast<double>(f32(kept));
     w.show_data_marker = 1.0;
     // Flags come back as the writer spells them.
@@ -249,7 +249,7 @@ BlockSpec as_written(const BlockSpec& spec) {
     return w;
 }
 
-void expect_store_holds(const BlockSpec& s, int32_t I) {
+void expect_store_holds(const BlockContent& s, int32_t I) {
     const bool t2 = s.type >= 2;
     EXPECT_EQ(store.MICTYPE, s.type);
     if (I == 1) {

@@ -38,7 +38,7 @@ struct Material {
 
 // Every real is exactly a 32-bit real, so that values read into the store
 // and written back give the same bytes.
-struct BlockSpec {
+struct BlockContent {
     int32_t type = 2;
     std::string cad_file, working_dir, project;
     double aiming[3], rot_axis[3], viewing[3];
@@ -68,16 +68,16 @@ struct BlockSpec {
 };
 
 // A type-2 block with N wavelengths and values that differ with SEED.
-BlockSpec example_block(int32_t wavelengths, int32_t seed);
-Bytes encode_block(const BlockSpec& spec);
+BlockContent example_block(int32_t wavelengths, int32_t seed);
+Bytes encode_block(const BlockContent& block);
 // The items of the block up to and including the show-data marker.
-Bytes encode_block_head(const BlockSpec& spec);
-// The block the packed writer makes from what a reader of SPEC stored:
+Bytes encode_block_head(const BlockContent& block);
+// The block the packed writer makes from what a reader of BLOCK stored:
 // type 2, the items a type-1 block lacks as the store holds them when
 // nothing set them, marker 1.0 and the selector in both places.
-BlockSpec as_written(const BlockSpec& spec);
+BlockContent as_written(const BlockContent& block);
 
-// Checks that the store holds what SPEC carried, for point I.
-void expect_store_holds(const BlockSpec& spec, int32_t I);
+// Checks that the store holds what BLOCK carried, for point I.
+void expect_store_holds(const BlockContent& block, int32_t I);
 
 } // namespace vistel::test

@@ -16,7 +16,7 @@
 namespace vistel {
 namespace {
 
-using test::BlockSpec;
+using test::BlockContent;
 using test::Bytes;
 using test::encode_block;
 using test::example_block;
@@ -100,45 +100,45 @@ TEST_F(SetupBlock, EveryWavelengthCountRoundTripsThroughAllThreeRoutines) {
     for (int32_t n = 1; n <= MAX_NO_OF_WAVELENGTHS; ++n) {
         SCOPED_TRACE(n);
         reset_store();
-        const BlockSpec spec = example_block(n, 3);
-        const Bytes bytes = encode_block(spec);
+        const BlockContent block = example_block(n, 3);
+        const Bytes bytes = encode_block(block);
         EXPECT_EQ(read_micro(bytes), 0);
         EXPECT_EQ(pos, static_cast<int32_t>(bytes.size()) + 1);
-        test::expect_store_holds(spec, 1);
+        test::expect_store_holds(block, 1);
         EXPECT_EQ(store.POL[1], "HH");
 
         const std::string path = write_packed({1});
-        EXPECT_EQ(test::read_bytes(path), encode_block(test::as_written(spec)));
+        EXPECT_EQ(test::read_bytes(path), encode_block(test::as_written(block)));
 
         reset_store();
         read_packed(path, {1});
         EXPECT_FALSE(past_end);
         EXPECT_EQ(pos, static_cast<int32_t>(test::read_bytes(path).size()));
-        test::expect_store_holds(test::as_written(spec), 1);
+        test::expect_store_holds(test::as_written(block), 1);
         EXPECT_EQ(store.WGLITTER, 1.0f);
         EXPECT_FALSE(store.OLDSHOWDATA);
     }
 }
 
 TEST_F(SetupBlock, GeometryOfThePoint) {
-    BlockSpec spec = example_block(1, 1);
+    BlockContent block = example_block(1, 1);
     const double aim[3] = {1, 2, 3};
     const double view[3] = {1 + 30, 2, 3 + 30}; // 45 degrees up along X
-    std::copy(aim, aim + 3, spec.aiming);
-    std::copy(view, view + 3, spec.viewing);
-    ASSERT_EQ(read_micro(encode_block(spec)), 0);
+    std::copy(aim, aim + 3, block.aiming);
+    std::copy(view, view + 3, block.viewing);
+    ASSERT_EQ(read_micro(encode_block(block)), 0);
     EXPECT_NEAR(store.DISTA[1], 30.0 * std::sqrt(2.0), 1e-4);
     EXPECT_NEAR(store.ANGLE[1], 0.0, 1e-6) << "the azimuth stays in radians";
     EXPECT_NEAR(store.ELEVATION[1], 45.0, 1e-4) << "the elevation is in degrees";
 }
 
 TEST_F(SetupBlock, TypeOneBlockLacksTheTypeTwoItems) {
-    BlockSpec spec = example_block(2, 1);
-    spec.type = 1;
-    const Bytes bytes = encode_block(spec);
+    BlockContent block = example_block(2, 1);
+    block.type = 1;
+    const Bytes bytes = encode_block(block);
     ASSERT_EQ(read_micro(bytes), 0);
     EXPECT_EQ(pos, static_cast<int32_t>(bytes.size()) + 1);
-    test::expect_store_holds(spec, 1);
+    test::expect_store_holds(block, 1);
     EXPECT_EQ(store.PROJECT_NAME, "");
     EXPECT_EQ(store.NUMBEROFDIFFERENTMATNUMBERS, 0);
     EXPECT_EQ(store.ELEVATIONGROUPNUMBER, 0) << "no analysis, no elevation groups";
@@ -149,12 +149,12 @@ TEST_F(SetupBlock, TypeOneBlockLacksTheTypeTwoItems) {
     EXPECT_EQ(build_setup_block(1, type1), bytes);
     // The packed writer always makes type 2.
     const std::string path = write_packed({1});
-    EXPECT_EQ(test::read_bytes(path), encode_block(test::as_written(spec)));
+    EXPECT_EQ(test::read_bytes(path), encode_block(test::as_written(block)));
 }
 
 TEST_F(SetupBlock, TypeOneAfterTypeTwoEndsTheProgram) {
     ASSERT_EQ(read_micro(encode_block(example_block(1, 1))), 0);
-    BlockSpec older = example_block(1, 2);
+    BlockContent older = example_block(1, 2);
     older.type = 1;
     EXPECT_EQ(exit_code_of([&] { read_micro(encode_block(older), 2, 50000); }), 1);
     EXPECT_EQ(message_texts(), std::vector<std::string>{kMixedTypes});
@@ -169,10 +169,10 @@ TEST_F(SetupBlock, FlagIsTrueOnlyForACapitalYFirst) {
     } cases[] = {{"Yes", true}, {"Y", true},     {"Yellow", true}, {"yes", false},
                  {"No", false}, {" Yes", false}, {"", false}};
     for (const auto& c : cases) {
-        BlockSpec spec = example_block(1, 1);
-        spec.nearfield = c.text;
-        spec.antenna_gain = c.text;
-        ASSERT_EQ(read_micro(encode_block(spec)), 0);
+        BlockContent block = example_block(1, 1);
+        block.nearfield = c.text;
+        block.antenna_gain = c.text;
+        ASSERT_EQ(read_micro(encode_block(block)), 0);
         EXPECT_EQ(store.NEARFIELD, c.value) << "[" << c.text << "]";
         EXPECT_EQ(store.ANTENNAGAIN, c.value) << "[" << c.text << "]";
     }
@@ -186,10 +186,10 @@ TEST_F(SetupBlock, ReceiverSelectorPicksTheReceiverOfTheLabel) {
         const char* label;
     } cases[] = {{1.0, true, "HH"}, {0.9, false, "HV"}, {1.1, false, "HV"}, {0.95, true, "HH"}};
     for (const auto& c : cases) {
-        BlockSpec spec = example_block(1, 1);
-        spec.selector = c.selector;
-        spec.second_selector = 7.0;
-        ASSERT_EQ(read_micro(encode_block(spec)), 0);
+        BlockContent block = example_block(1, 1);
+        block.selector = c.selector;
+        block.second_selector = 7.0;
+        ASSERT_EQ(read_micro(encode_block(block)), 0);
         EXPECT_EQ(store.FIRSTSET, c.first) << c.selector;
         EXPECT_EQ(store.POL[1], c.label) << c.selector;
         EXPECT_EQ(store.WGLITTER, static_cast<float>(c.selector))
@@ -198,10 +198,10 @@ TEST_F(SetupBlock, ReceiverSelectorPicksTheReceiverOfTheLabel) {
 }
 
 TEST_F(SetupBlock, PackedReaderTakesTheSecondSelectorReal) {
-    BlockSpec spec = example_block(1, 1);
-    spec.second_selector = 0.5;
+    BlockContent block = example_block(1, 1);
+    block.second_selector = 0.5;
     const std::string path = test::temp_path("second.pmi");
-    test::write_bytes(path, encode_block(spec));
+    test::write_bytes(path, encode_block(block));
     read_packed(path, {1});
     EXPECT_EQ(store.WGLITTER, 0.5f);
     EXPECT_TRUE(store.FIRSTSET) << "judged on the first selector";
@@ -209,10 +209,10 @@ TEST_F(SetupBlock, PackedReaderTakesTheSecondSelectorReal) {
 
 TEST_F(SetupBlock, ShowDataMarkerAtOrBelowOneThousandthMeansNoSelector) {
     for (const bool before : {true, false}) {
-        BlockSpec spec = example_block(1, 1);
-        spec.show_data_marker = 0.0;
+        BlockContent block = example_block(1, 1);
+        block.show_data_marker = 0.0;
         store.FIRSTSET = before;
-        const Bytes bytes = encode_block(spec);
+        const Bytes bytes = encode_block(block);
         ASSERT_EQ(read_micro(bytes), 0);
         EXPECT_EQ(pos, static_cast<int32_t>(bytes.size()) + 1) << "no selector was read";
         EXPECT_TRUE(store.OLDSHOWDATA);
@@ -220,41 +220,41 @@ TEST_F(SetupBlock, ShowDataMarkerAtOrBelowOneThousandthMeansNoSelector) {
         EXPECT_EQ(store.WGLITTER, 0.0f);
     }
     // As a 32-bit real 0.001 lies just above 0.001, so the selector follows.
-    BlockSpec spec = example_block(1, 1);
-    spec.show_data_marker = 0.001;
-    spec.selector = 0.9;
+    BlockContent block = example_block(1, 1);
+    block.show_data_marker = 0.001;
+    block.selector = 0.9;
     store.FIRSTSET = true;
-    ASSERT_EQ(read_micro(encode_block(spec)), 0);
+    ASSERT_EQ(read_micro(encode_block(block)), 0);
     EXPECT_FALSE(store.OLDSHOWDATA);
     EXPECT_FALSE(store.FIRSTSET);
     EXPECT_EQ(store.WGLITTER, 0.9f);
 }
 
 TEST_F(SetupBlock, LabelJoinsTransmitterAndChosenReceiver) {
-    BlockSpec spec = example_block(1, 1);
+    BlockContent block = example_block(1, 1);
     const double h[4] = {1, 0, 0, 0};
     const double v[4] = {0, 0, 1, 0};
-    std::copy(h, h + 4, spec.transmitter);
-    std::copy(v, v + 4, spec.first_receiver);
-    std::copy(h, h + 4, spec.second_receiver);
-    spec.selector = 1.0;
-    ASSERT_EQ(read_micro(encode_block(spec)), 0);
+    std::copy(h, h + 4, block.transmitter);
+    std::copy(v, v + 4, block.first_receiver);
+    std::copy(h, h + 4, block.second_receiver);
+    block.selector = 1.0;
+    ASSERT_EQ(read_micro(encode_block(block)), 0);
     EXPECT_EQ(store.POL[1], "HV");
 }
 
 // --- Materials ---
 
 TEST_F(SetupBlock, TenThousandMaterialsAreReadOneMoreEndsTheProgram) {
-    BlockSpec spec = example_block(1, 1);
-    spec.materials.assign(MAXDIFFERENTMATERIALNUMB, {5, 6, 0.5, 1, 0.25, "m"});
-    spec.materials.back() = {9, 10, 0.75, 2, 0.5, "last"};
-    ASSERT_EQ(read_micro(encode_block(spec)), 0);
+    BlockContent block = example_block(1, 1);
+    block.materials.assign(MAXDIFFERENTMATERIALNUMB, {5, 6, 0.5, 1, 0.25, "m"});
+    block.materials.back() = {9, 10, 0.75, 2, 0.5, "last"};
+    ASSERT_EQ(read_micro(encode_block(block)), 0);
     EXPECT_EQ(store.NUMBEROFDIFFERENTMATNUMBERS, MAXDIFFERENTMATERIALNUMB);
     EXPECT_EQ(store.DESCRIPTIONS[MAXDIFFERENTMATERIALNUMB], "last");
 
     reset_store();
-    spec.material_count = MAXDIFFERENTMATERIALNUMB + 1;
-    const Bytes bytes = encode_block(spec);
+    block.material_count = MAXDIFFERENTMATERIALNUMB + 1;
+    const Bytes bytes = encode_block(block);
     EXPECT_EQ(exit_code_of([&] { read_micro(bytes); }), 1);
     EXPECT_EQ(message_texts(), std::vector<std::string>{kTooManyMaterials});
 }
@@ -281,13 +281,13 @@ TEST_F(SetupBlock, ReadBlocksFormElevationGroupsAndExtremes) {
     const double elevated_z[] = {0.0, 0.0, 20.0}; // the third point looks down steeply
     const double sums[] = {5.0, 3.0, 5.0};
     for (int32_t i = 1; i <= 3; ++i) {
-        BlockSpec spec = example_block(1, i);
+        BlockContent block = example_block(1, i);
         const double aim[3] = {0, 0, 0};
         const double view[3] = {100, 0, elevated_z[i - 1]};
-        std::copy(aim, aim + 3, spec.aiming);
-        std::copy(view, view + 3, spec.viewing);
-        spec.wavelengths[0].sum = sums[i - 1];
-        ASSERT_EQ(read_micro(encode_block(spec), i, 60000 * i), 0);
+        std::copy(aim, aim + 3, block.aiming);
+        std::copy(view, view + 3, block.viewing);
+        block.wavelengths[0].sum = sums[i - 1];
+        ASSERT_EQ(read_micro(encode_block(block), i, 60000 * i), 0);
     }
     EXPECT_EQ(store.ELEVATIONGROUPNUMBERS[1], 1);
     EXPECT_EQ(store.ELEVATIONGROUPNUMBERS[2], 1);
@@ -301,33 +301,33 @@ TEST_F(SetupBlock, ReadBlocksFormElevationGroupsAndExtremes) {
 TEST_F(SetupBlock, ValuesTheStoreCannotHoldEndTheLoad) {
     const struct {
         const char* name;
-        void (*spoil)(BlockSpec&);
+        void (*spoil)(BlockContent&);
         int32_t point;
         const char* what;
     } cases[] = {
-        {"no wavelength", [](BlockSpec& s) { s.wavelength_count = 0; }, 1,
+        {"no wavelength", [](BlockContent& s) { s.wavelength_count = 0; }, 1,
          "number of wavelengths 0, at least 1"},
-        {"five wavelengths", [](BlockSpec& s) { s.wavelength_count = 5; }, 1,
+        {"five wavelengths", [](BlockContent& s) { s.wavelength_count = 5; }, 1,
          "number of wavelengths 5, at most 4"},
-        {"negative profile count", [](BlockSpec& s) { s.wavelengths[0].range_count = -1; }, 1,
+        {"negative profile count", [](BlockContent& s) { s.wavelengths[0].range_count = -1; }, 1,
          "number of range profile entries -1, at least 0"},
-        {"513 height profile entries", [](BlockSpec& s) { s.wavelengths[1].height_count = 513; }, 1,
-         "number of range profile entries 513, at most 512"},
-        {"1025 columns", [](BlockSpec& s) { s.max_col = 1025; }, 1,
+        {"513 height profile entries", [](BlockContent& s) { s.wavelengths[1].height_count = 513; },
+         1, "number of range profile entries 513, at most 512"},
+        {"1025 columns", [](BlockContent& s) { s.max_col = 1025; }, 1,
          "number of image columns 1025, at most 1024"},
-        {"negative columns", [](BlockSpec& s) { s.max_col = -1; }, 1,
+        {"negative columns", [](BlockContent& s) { s.max_col = -1; }, 1,
          "number of image columns -1, at least 0"},
-        {"16257 rows", [](BlockSpec& s) { s.max_row = MAX_LINES + 1; }, 1,
+        {"16257 rows", [](BlockContent& s) { s.max_row = MAX_LINES + 1; }, 1,
          "number of image rows 16257, at most 16256"},
-        {"point 16257", [](BlockSpec&) {}, MAX_LINES + 1, "point number 16257, at most 16256"},
+        {"point 16257", [](BlockContent&) {}, MAX_LINES + 1, "point number 16257, at most 16256"},
     };
     for (const auto& c : cases) {
         reset_store();
         seam.messages.clear();
         store.LOADING_FILE = "big.mic";
-        BlockSpec spec = example_block(2, 1);
-        c.spoil(spec);
-        const Bytes bytes = encode_block(spec);
+        BlockContent block = example_block(2, 1);
+        c.spoil(block);
+        const Bytes bytes = encode_block(block);
         EXPECT_EQ(exit_code_of([&] { read_micro(bytes, c.point); }), 1) << c.name;
         ASSERT_EQ(seam.messages.size(), 1u) << c.name;
         const std::string& text = seam.messages[0].text;
@@ -338,12 +338,12 @@ TEST_F(SetupBlock, ValuesTheStoreCannotHoldEndTheLoad) {
 }
 
 TEST_F(SetupBlock, LargestValuesTheStoreHoldsAreRead) {
-    BlockSpec spec = example_block(1, 1);
-    spec.max_col = NO_OF_PIXELS;
-    spec.max_row = MAX_LINES;
-    spec.wavelengths[0].range.assign(MAX_HRR_NUMBERS, {7, 0.5});
-    ASSERT_EQ(read_micro(encode_block(spec), MAX_LINES), 0);
-    test::expect_store_holds(spec, MAX_LINES);
+    BlockContent block = example_block(1, 1);
+    block.max_col = NO_OF_PIXELS;
+    block.max_row = MAX_LINES;
+    block.wavelengths[0].range.assign(MAX_HRR_NUMBERS, {7, 0.5});
+    ASSERT_EQ(read_micro(encode_block(block), MAX_LINES), 0);
+    test::expect_store_holds(block, MAX_LINES);
     EXPECT_TRUE(seam.messages.empty());
 }
 
@@ -364,18 +364,18 @@ TEST_F(SetupBlock, NinetyThirdElevationGroupEndsTheLoad) {
 // --- Blocks cut short ---
 
 TEST_F(SetupBlock, MicroBlockCutShortStopsAtOnceWithoutAMessage) {
-    BlockSpec spec = example_block(2, 1);
-    const Bytes whole = encode_block(spec);
+    BlockContent block = example_block(2, 1);
+    const Bytes whole = encode_block(block);
     // Cut right before the material count; the next region holds a count
     // far too large and a wavelength count the store cannot hold, which
     // must never be taken for this file's data.
-    const std::size_t before_materials = test::encode_block_head(spec).size();
+    const std::size_t before_materials = test::encode_block_head(block).size();
     const struct {
         const char* name;
         std::size_t length;
     } cuts[] = {
         {"inside the CAD file name", 10},
-        {"inside an integer", 4 + 4 + spec.cad_file.size() + 4 + spec.working_dir.size() + 2},
+        {"inside an integer", 4 + 4 + block.cad_file.size() + 4 + block.working_dir.size() + 2},
         {"before the material count", before_materials},
         {"inside the last real", whole.size() - 1},
     };
@@ -413,8 +413,8 @@ TEST_F(SetupBlock, PackedBlockCutShortStopsAtTheEndOfTheFile) {
 TEST_F(SetupBlock, PackingKeepsEveryPointsOwnPolarization) {
     const double h[4] = {1, 0, 0, 0};
     const double v[4] = {0, 0, 1, 0};
-    BlockSpec hh = example_block(1, 1);
-    BlockSpec vv = example_block(1, 2);
+    BlockContent hh = example_block(1, 1);
+    BlockContent vv = example_block(1, 2);
     std::copy(v, v + 4, vv.transmitter);
     std::copy(v, v + 4, vv.first_receiver);
     std::copy(h, h + 4, vv.second_receiver);
