@@ -78,10 +78,11 @@ Bitmap& ImageControl::picture() {
 }
 
 void ImageControl::fit_picture() {
-    if (auto_size())
+    if (auto_size() || m_image->size() == m_fitted)
         return;
-    m_picture.set_size(std::max(m_picture.width(), m_image->width()),
-                       std::max(m_picture.height(), m_image->height()));
+    m_fitted = m_image->size();
+    m_picture.set_size(std::max(m_picture.width(), m_fitted.width()),
+                       std::max(m_picture.height(), m_fitted.height()));
 }
 
 } // namespace vistel::ui

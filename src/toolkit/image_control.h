@@ -5,10 +5,11 @@
 // copy_rect) and then call refresh().
 //
 // Sizes: an auto-sized image control takes the size of its picture whenever
-// the picture changes size. Otherwise the picture grows, keeping what it
-// shows, whenever the control grows past it (never shrinking), so a fresh
-// control has a picture of its own size; parts of the picture beyond the
-// control are not shown.
+// the picture changes size. Otherwise, whenever the control changes size,
+// the picture grows to cover it, keeping what it shows (it never shrinks
+// then), so a fresh control has a picture of its own size; a size the code
+// gives the picture stays until the control changes size again. Parts of the
+// picture beyond the control are not shown.
 //
 // Canvas operations other than single pixels mark the picture changed,
 // which schedules a repaint; after drawing single pixels call refresh() or
@@ -41,11 +42,12 @@ protected:
 private:
     class Widget;
     void picture_changed();
-    // Grows the picture to the control's size, unless auto-sized.
+    // Grows the picture to a new size of the control, unless auto-sized.
     void fit_picture();
 
     Bitmap m_picture;
     Widget* m_image;
+    QSize m_fitted{0, 0}; // the control size the picture was last fitted to
 };
 
 } // namespace vistel::ui

@@ -50,6 +50,8 @@ TEST_F(Images, PictureGrowsWithTheControlAndAutoSizeFollowsThePicture) {
     image.set_bounds(0, 0, 100, 100);
     EXPECT_EQ(image.picture().width(), 448); // never shrinks
     EXPECT_EQ(image.picture().pixel(447, 447), kBlue);
+    image.picture().set_size(64, 64); // the code's size stays
+    EXPECT_EQ(image.picture().width(), 64);
 
     ScrollBox box(window);
     box.set_bounds(0, 24, 511, 620);
