@@ -1,0 +1,92 @@
+#include "cli/cli_common.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/loading.h"
+#include "toolkit/ui_seam.h"
+
+namespace vistel::cli {
+
+Parsed parse_arguments(QCommandLineParser& parser, const QStringList& args, const QString& name) {
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(args))
+        return {false, usage_error(name, parser.errorText())};
+    if (parser.isSet(help)) {
+        // Qt names the program only; the usage line should show the subcommand.
+        QString text = parser.helpText();
+        const QStringList program = QCoreApplication::arguments();
+        if (!program.isEmpty())
+            text.replace(text.indexOf(program.first()), program.first().size(),
+                         QStringLiteral("vistel-cli ") + name);
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return {false, kExitOk};
+    }
+    return {true, kExitOk};
+}
+
+int usage_error(const QString& name, const QString& text) {
+    std::fprintf(stderr, "vistel-cli %s: %s (see vistel-cli %s --help)\n",
+                 name.toLocal8Bit().constData(), text.toLocal8Bit().constData(),
+                 name.toLocal8Bit().constData());
+    return kExitUsage;
+}
+
+int failure(const QString& name, const std::string& text) {
+    std::fprintf(stderr, "vistel-cli %s: %s\n", name.toLocal8Bit().constData(), text.c_str());
+    return kExitFailure;
+}
+
+std::string local_name(const QString& arg) {
+    return QFile::encodeName(arg).toStdString();
+}
+
+std::vector<std::string> local_names(const QStringList& args) {
+    std::vector<std::string> names;
+    for (const QString& a : args)
+        names.push_back(local_name(a));
+    return names;
+}
+
+int load_files(const QString& name, const std::vector<std::string>& files) {
+    for (const std::string& f : files) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(f, ec))
+            return failure(name, f + ": no such file");
+    }
+    ui::OpenDialogResult chosen;
+    chosen.accepted = true;
+    chosen.file_name = files.front();
+    chosen.files = files;
+    try {
+        LOAD_CHOSEN_FILES(chosen);
+    } catch (const ui::ProgramEnded& ended) {
+        // The viewer ends some loads with code 0 after its message; for a
+        // script every load that ends the program has failed.
+        return ended.exit_code == 0 ? kExitFailure : ended.exit_code;
+    }
+    return kExitOk;
+}
+
+int check_output(const QString& name, const std::string& out, bool force) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(out, ec);
+    if (std::filesystem::is_directory(status))
+        return failure(name, out + " is a directory");
+    if (std::filesystem::exists(status) && !force)
+        return failure(name, out + " exists; --force replaces it");
+    // The viewer's writers fall back to the current directory when a file
+    // cannot be created; the tool writes exactly where it was told or not at all.
+    std::filesystem::path dir = std::filesystem::path(out).parent_path();
+    if (dir.empty())
+        dir = ".";
+    if (!std::filesystem::is_directory(dir, ec))
+        return failure(name, "cannot write " + out + ": no such directory " + dir.string());
+    return kExitOk;
+}
+
+} // namespace vistel::cli

@@ -1,0 +1,51 @@
+#pragma once
+// What every subcommand shares: parsing with --help, the one-line usage
+// error, loading the named files, and the rule for output files.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace vistel::cli {
+
+// Exit codes of the tool.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1; // bad data, a file that cannot be read or written
+inline constexpr int kExitUsage = 2;
+
+// Outcome of parsing a subcommand's arguments.
+struct Parsed {
+    bool go_on = false; // false: return exit_code at once
+    int exit_code = kExitOk;
+};
+
+// Parses ARGS (ARGS[0] is "vistel-cli NAME") with PARSER, which already holds
+// the subcommand's options. Adds --help; prints the help and stops with 0
+// when asked, prints a usage error and stops with 2 on a parse error.
+Parsed parse_arguments(QCommandLineParser& parser, const QStringList& args, const QString& name);
+
+// Prints "vistel-cli NAME: TEXT (see vistel-cli NAME --help)" on standard
+// error and returns the usage exit code.
+int usage_error(const QString& name, const QString& text);
+
+// Prints "vistel-cli NAME: TEXT" on standard error and returns 1.
+int failure(const QString& name, const std::string& text);
+
+// A file name from the command line, in the encoding of the file system.
+std::string local_name(const QString& arg);
+std::vector<std::string> local_names(const QStringList& args);
+
+// Loads the files as the viewer loads what its open dialog returns: the
+// first name decides micro or packed, the names are sorted and read. Every
+// name must denote an existing file. Returns 0, or the exit code after the
+// viewer's own message (1 for bad data).
+int load_files(const QString& name, const std::vector<std::string>& files);
+
+// Output files are never replaced unless asked: 0 when OUT may be written,
+// else 1 after saying why.
+int check_output(const QString& name, const std::string& out, bool force);
+
+} // namespace vistel::cli

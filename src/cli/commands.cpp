@@ -1,0 +1,25 @@
+#include "cli/commands.h"
+
+namespace vistel::cli {
+
+int synth_command(const QStringList& args);
+int info_command(const QStringList& args);
+int pack_command(const QStringList& args);
+int ini_command(const QStringList& args);
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"synth", "write a synthetic result set of micro files", synth_command},
+    {"info", "load a result set and print a summary of it", info_command},
+    {"pack", "load a result set and write it as one packed micro file", pack_command},
+    {"ini", "load a result set and write its setup text file", ini_command},
+};
+
+} // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+} // namespace vistel::cli

@@ -1,0 +1,160 @@
+// vistel-cli info FILE...: loads a result set and prints what it holds.
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "shell/store.h"
+#include "support/frequency.h"
+#include "views/hotspot/hotspot_decoder.h"
+
+namespace vistel::cli {
+namespace {
+
+const QString kName = QStringLiteral("info");
+
+const char* analysis_name(int32_t type) {
+    switch (type) {
+    case 0:
+        return "rotation";
+    case 1:
+        return "straight line";
+    case 3:
+        return "full analysis";
+    default:
+        return "unknown";
+    }
+}
+
+std::string dbsm(double rcs) {
+    if (rcs <= 0.0)
+        return rcs == 0.0 ? "-inf" : "n/a";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", 10.0 * std::log10(rcs));
+    return text;
+}
+
+bool has_data(int32_t i) {
+    return store.ENDOFDATA[i] > 0;
+}
+
+int32_t loaded_file_count() {
+    int32_t k = 0;
+    while (k < MAXNOFILES && !store.IMAGE_FILES[k + 1].empty())
+        ++k;
+    return k;
+}
+
+void print_polarizations(int32_t n) {
+    std::vector<std::pair<std::string, int>> labels;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (!has_data(i))
+            continue;
+        auto it = std::find_if(labels.begin(), labels.end(),
+                               [&](const auto& l) { return l.first == store.POL[i]; });
+        if (it == labels.end())
+            labels.emplace_back(store.POL[i], 1);
+        else
+            ++it->second;
+    }
+    std::printf("Polarizations:");
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        std::printf("%s %s %d", k == 0 ? "" : ",", labels[k].first.c_str(), labels[k].second);
+    std::printf("\n");
+}
+
+void print_rcs_ranges(int32_t n, int32_t wavelengths) {
+    std::printf("Summed RCS:\n");
+    for (int32_t w = 1; w <= std::min(wavelengths, MAX_NO_OF_WAVELENGTHS); ++w) {
+        double lo = 0.0, hi = 0.0;
+        bool first = true;
+        for (int32_t i = 1; i <= n; ++i) {
+            if (!has_data(i))
+                continue;
+            const double v = store.SUMOFRGDATA[i][w];
+            lo = first ? v : std::min(lo, v);
+            hi = first ? v : std::max(hi, v);
+            first = false;
+        }
+        std::printf("  wavelength %d: %.6g .. %.6g m2, %s .. %s dBsm\n", static_cast<int>(w), lo,
+                    hi, dbsm(lo).c_str(), dbsm(hi).c_str());
+    }
+}
+
+void print_summary() {
+    const int32_t n = store.NUMBEROFFILES;
+    int32_t with_data = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        with_data += has_data(i) ? 1 : 0;
+    const int32_t files = loaded_file_count();
+    std::printf("Files: %d %s\n", static_cast<int>(files),
+                store.USEMICFILES ? "micro" : "packed micro");
+    std::printf("Points: %d", static_cast<int>(n));
+    if (with_data < n)
+        std::printf(" (%d without data)", static_cast<int>(n - with_data));
+    std::printf("\n");
+    if (with_data == 0)
+        return;
+
+    std::printf("Block type: %d\n", static_cast<int>(store.MICTYPE));
+    std::printf("Analysis: %s (%d)\n", analysis_name(store.RUNEVALUATION),
+                static_cast<int>(store.RUNEVALUATION));
+    const int32_t wavelengths = store.NUMBER_OF_WAVE_LENGTHS;
+    std::printf("Wavelengths: %d\n", static_cast<int>(wavelengths));
+    for (int32_t w = 1; w <= std::min<int32_t>(wavelengths, decltype(store.WAVE_LNGT)::high); ++w)
+        std::printf("  %d: %.6g m, %.6g GHz\n", static_cast<int>(w),
+                    static_cast<double>(store.WAVE_LNGT[w]), FREQUENCY_GHZ(store.WAVE_LNGT[w]));
+    std::printf("Image: %d x %d\n", static_cast<int>(store.MAX_COL),
+                static_cast<int>(store.MAX_ROW));
+    print_polarizations(n);
+    print_rcs_ranges(n, wavelengths);
+}
+
+// The viewer decodes an image only when it shows the point, and then shows
+// a damaged one as far as it goes; the summary checks every image up front.
+int check_images() {
+    for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
+        if (!has_data(i))
+            continue;
+        const HotspotSection status = decode_hotspot_section(i).status;
+        const std::string point = "the hot-spot image of point " + std::to_string(i);
+        const std::string file = store.USEMICFILES ? " (" + store.IMAGE_FILES[i] + ")" : "";
+        if (status == HotspotSection::CutShort)
+            return failure(kName, point + " ends before the image is full" + file);
+        if (status == HotspotSection::SizeTooLarge || status == HotspotSection::OutsideStore)
+            return failure(kName, point + " does not fit the store" + file);
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+int info_command(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Loads the files as the viewer does (the first name decides micro or packed micro\n"
+        "files) and prints the number of points, the block and analysis types, the\n"
+        "wavelengths, the image size, the polarizations and the range of the summed RCS.");
+    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
+                                 "FILE...");
+    const Parsed parsed = parse_arguments(parser, args, kName);
+    if (!parsed.go_on)
+        return parsed.exit_code;
+    const QStringList operands = parser.positionalArguments();
+    if (operands.isEmpty())
+        return usage_error(kName, "give at least one FILE");
+    if (const int code = load_files(kName, local_names(operands)); code != kExitOk)
+        return code;
+    if (const int code = check_images(); code != kExitOk)
+        return code;
+    print_summary();
+    return kExitOk;
+}
+
+} // namespace vistel::cli
