@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "files/setup_block_builder.h"
 #include "shell/store.h"
 #include "toolkit/ui_seam.h"
@@ -69,10 +71,9 @@ class LoadingFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_store();
-        m_dir =
-            fs::temp_directory_path() /
-            ("vistel-loading-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() /
+                ("vistel-loading-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "shell/store.h"
 #include "toolkit/application.h"
 #include "toolkit/ui_seam.h"
@@ -22,7 +24,10 @@ protected:
     void SetUp() override {
         ui::ensure_qt_application();
         reset_store();
-        m_dir = fs::temp_directory_path() / "vistel-startup-test";
+        // ctest runs the tests of this program in parallel processes.
+        m_dir = fs::temp_directory_path() /
+                ("vistel-startup-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
