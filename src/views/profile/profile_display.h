@@ -1,0 +1,185 @@
+#pragma once
+// The range profile picture: the raster with its colour scale bar and
+// labels, the profile lines of all viewing points painted into it, the blue
+// tint of the current point, and the values the window's fields show. All of
+// it is display-free; the window (profile_window.h) implements ProfileFace
+// and forwards its events to the handlers here.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/store_types.h"
+#include "toolkit/bitmap.h"
+#include "views/profile/colour_table.h"
+#include "views/profile/digit_glyphs.h"
+
+namespace vistel {
+
+// The fields of the range profile window that the drawing writes to or that
+// have change handlers.
+enum class ProfileField {
+    Edit1,  // total RCS of the current point
+    Edit2,  // distance field: the three range labels
+    Edit3,  // frequency
+    Edit4,  // polarization
+    Edit5,  // range gate size (read-only, read back by its handler)
+    Edit6,  // raster rows per profile line (hidden)
+    Edit7,  // number of the current point
+    Edit8,  // elevation
+    Edit9,  // offset of the range window
+    Edit10, // start of the colour scale
+    Edit11, // end of the colour scale
+    Edit12, // pixels per point
+    Edit13, // azimuth
+};
+
+// What the drawing needs of the window.
+class ProfileFace {
+public:
+    virtual ~ProfileFace() = default;
+
+    // The picture control. Its size follows its bitmap when a raster is
+    // shown; its height is also set directly when the raster grows.
+    virtual int picture_width() const = 0;
+    virtual int picture_height() const = 0;
+    virtual void set_picture_height(int height) = 0;
+    // The bitmap on screen: drawing on it shows at once (the blue tint).
+    virtual ui::Bitmap& picture_bitmap() = 0;
+    // Replaces the picture's bitmap by a copy of the raster; the picture
+    // takes the raster's size.
+    virtual void show_raster(const ui::Bitmap& raster) = 0;
+    // The picture updates and repaints itself.
+    virtual void repaint_picture() = 0;
+
+    // Sets a field's text. For a field with a change handler the handler
+    // runs before this returns, whether or not the text changed: the value
+    // in force is then the value shown.
+    virtual void set_text(ProfileField field, const std::string& text) = 0;
+    virtual void set_field_color(ProfileField field, ui::Color color) = 0;
+    virtual void set_status_text(const std::string& text) = 0;
+    virtual void set_caption(const std::string& text) = 0;
+    // The window's and the status bar's background.
+    virtual void set_background(ui::Color color) = 0;
+};
+
+// Raster layout.
+inline constexpr int32_t TOP_LINE = 40;
+inline constexpr int32_t MARK1 = 77;
+inline constexpr int32_t MARK2 = 256;
+inline constexpr int32_t MARK3 = 418;
+inline constexpr int32_t VMARK1 = 1;
+inline constexpr int32_t VMARK2 = 100;
+inline constexpr int32_t VMARK3 = 220;
+inline constexpr int32_t VMAXMARK = 220;
+// Colour index of text and mark lines (near-white).
+inline constexpr uint8_t MARK_INDEX = 98;
+
+// The work buffer: 8 rows of 1024 columns, word r * 1024 + c + 1.
+inline constexpr int32_t WRK_COLUMNS = 1024;
+inline constexpr int32_t WRK_ROWS = 8;
+
+// Half the red and green of a colour, and full blue: the tint of the
+// current point's band.
+uint32_t ADD_BLUE(uint32_t colour);
+
+// Rows 0..16256 of IMAGE, respectively OPDATA, := 0.
+void RESET_IM();
+void RESET_IMS();
+// HRRDATA, DISTA (-1), ANGLE, ELEVATION and TOTALRCS of every point cleared.
+void RESET_DATA();
+
+// The save dialog's name rule: ".bmp" is appended unless the name already
+// ends in exactly ".bmp" (case-sensitive).
+std::string HRR_PLOT_FILE_NAME(const std::string& chosen);
+
+class ProfileDisplay {
+public:
+    explicit ProfileDisplay(ProfileFace& face);
+
+    // Scale settings.
+    float SCALE_FAKTOR = -10.0f;
+    float SCALE_AREA = 40.0f;
+    double LOWER_SCALE = 0.0;
+    double UPPER_SCALE = 0.0;
+    int32_t DPIXEL_FAKTOR = 1;
+    int32_t DNUMBER_OF_LINES = 1;
+    float OFFSETESIZE = 0.0f;
+
+    // The point whose band is tinted, and the colour indices under the tint.
+    int32_t DISPLAY_NUMBER = 1;
+    ONE_PIX_LINE OLD_LINE{};
+
+    DATA_BUFFER_TYPE WRK_BUF{};
+    ui::Bitmap BITMAP;
+    T_CHR_SET CIMA{};
+    DEVICE_BUFFER_TYPE DEV_BUF{};
+    std::string BTEKST;
+
+    // --- Preparation ---
+    // The defaults of the window's creation (fonts are the window's).
+    void FORM_CREATE();
+    // Raster, colour table, glyph set and field texts (not the toolkit's show).
+    void SHOW();
+
+    // --- Raster primitives ---
+    void INITIALIZE(int32_t& ERROR);
+    void INIT_DISPLAY(int32_t& ERROR);
+    void CLEAR_DEVICE(int32_t& ERROR);
+    void CLEAR_WRK_BUF();
+    void DISPLAY_RECTANGLE(int32_t STARTX, int32_t STARTY, int32_t WIDTH, int32_t HEIGHT,
+                           int32_t& ERROR);
+    void COLOR_SCALE(int32_t& ERROR);
+    void WRITE_LOG_SCALE(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
+    void PUT_LILLE_TAL();
+    void SETDISTANCE();
+    void WRITE_DISTA(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
+    void SETUP_DISTANCE(float DIST1, float DIST2, float DIST3, int32_t& ERROR);
+    void SETIMAGE(int32_t NLIN);
+    void UPDATE_SCREEN();
+    // LOWER_SCALE and UPPER_SCALE from SCALE_FAKTOR and SCALE_AREA.
+    void SET_SCALE_LIMITS();
+
+    // --- Profile lines ---
+    void PROCMICFILES();
+    void FIND_DISPLAY_DATA();
+    uint8_t CONVERT(float RCS) const;
+    void FIND_IMAGE();
+    void DISPLAY_IMAGE(int32_t NLINES);
+    void NYLINIE();
+    void STARTOVER();
+
+    // First and last point shown, as FIND_DISPLAY_DATA found them; no point
+    // is shown when first > last.
+    int32_t first_line() const { return m_first_line; }
+    int32_t last_line() const { return m_last_line; }
+    int32_t lines_shown() const { return m_last_line - m_first_line + 1; }
+    // The first raster row of point i's band.
+    int32_t band_top(int32_t point) const;
+
+    // --- Handlers ---
+    void Edit10Change(const std::string& text);
+    void Edit11Change(const std::string& text);
+    void Edit12Change(const std::string& text);
+    void Edit9Change(const std::string& text);
+    void Edit6Change(const std::string& text);
+    void Edit5Change(const std::string& text);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button1Click();
+
+    // Makes the raster as large as the picture, as saving does.
+    void FIT_RASTER_TO_PICTURE();
+
+private:
+    void paint_line(int32_t line, int32_t shift, uint8_t* indices, int32_t& right_end) const;
+    void show_point_fields(int32_t point);
+    void restore_band();
+    void tint_band();
+    void set_accepted(ProfileField field, bool accepted);
+
+    ProfileFace& m_face;
+    int32_t m_first_line = 1;
+    int32_t m_last_line = 0;
+};
+
+} // namespace vistel
