@@ -6,6 +6,7 @@ int synth_command(const QStringList& args);
 int info_command(const QStringList& args);
 int pack_command(const QStringList& args);
 int ini_command(const QStringList& args);
+int render_command(const QStringList& args);
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr Command kCommands[] = {
     {"info", "load a result set and print a summary of it", info_command},
     {"pack", "load a result set and write it as one packed micro file", pack_command},
     {"ini", "load a result set and write its setup text file", ini_command},
+    {"render", "load a result set and write one of the viewer's pictures", render_command, true},
 };
 
 } // namespace

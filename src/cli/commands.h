@@ -15,6 +15,8 @@ struct Command {
     const char* name;
     const char* summary;
     CommandFunction run;
+    // The command runs window code (headless) and needs Qt's GUI application.
+    bool windows = false;
 };
 
 std::span<const Command> commands();

@@ -1,10 +1,12 @@
 // vistel-cli: the viewer's loading and writing without a display.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "cli/cli_common.h"
 #include "cli/cli_seam.h"
@@ -24,10 +26,33 @@ int top_level_usage(const char* text) {
     return vistel::cli::kExitUsage;
 }
 
+// Qt's platform layer complains that XDG_RUNTIME_DIR is unset whenever the
+// tool runs outside a desktop session, which is its normal place; a
+// successful command prints nothing, so that notice is dropped.
+void quiet_qt_messages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+// Commands that run window code get Qt's GUI application, on the offscreen
+// platform unless told otherwise: the tool never needs a display.
+std::unique_ptr<QCoreApplication> make_application(int& argc, char** argv) {
+    for (const auto& c : vistel::cli::commands()) {
+        if (argc < 2 || std::strcmp(argv[1], c.name) != 0 || !c.windows)
+            continue;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet_qt_messages);
+    const auto app = make_application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vistel-cli"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2)

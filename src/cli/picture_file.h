@@ -1,0 +1,19 @@
+#pragma once
+// Writing a picture to the name the user gave: ".png" (any letter case)
+// gives PNG with the same pixels, every other name a Windows BMP file,
+// exactly as the viewer's save buttons write it.
+
+#include <string>
+
+#include "toolkit/bitmap.h"
+
+namespace vistel::cli {
+
+struct PictureWrite {
+    bool ok = false;
+    std::string message;
+};
+
+PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out);
+
+} // namespace vistel::cli
