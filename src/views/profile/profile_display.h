@@ -171,7 +171,10 @@ public:
     void FIT_RASTER_TO_PICTURE();
 
 private:
-    void paint_line(int32_t line, int32_t shift, uint8_t* indices, int32_t& right_end) const;
+    // COLOR_SCALE and WRITE_LOG_SCALE without showing the raster.
+    void draw_color_scale(int32_t& ERROR);
+    void draw_log_scale(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
+    void column_sources(int32_t shift, int16_t* source, int32_t& right_end) const;
     void show_point_fields(int32_t point);
     void restore_band();
     void tint_band();

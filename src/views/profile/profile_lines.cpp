@@ -11,6 +11,7 @@
 #include "support/frequency.h"
 #include "support/number_text.h"
 #include "views/profile/clear_if_written.h"
+#include "views/profile/convert_table.h"
 #include "views/profile/profile_display.h"
 
 namespace vistel {
@@ -24,6 +25,11 @@ constexpr double kLn10 = 2.302585092994046;
 bool in_index_image(int32_t y) {
     return TIMAG::contains(y);
 }
+
+// Raster columns that show no profile column: the two mark lines, and
+// columns whose shifted profile column lies outside the line.
+constexpr int16_t kMarkSource = -2;
+constexpr int16_t kNoSource = -1;
 
 std::string point_file_name(int32_t point) {
     // A packed set may hold more points than there are file names.
@@ -127,8 +133,10 @@ uint8_t ProfileDisplay::CONVERT(float RCS) const {
     // the scale equal to its end only a value of exactly that level gets
     // here, as 0 / 0: it takes index 0, as does anything not a number.
     const float range = SCALE_AREA - SCALE_FAKTOR;
-    const double t = std::nearbyint((d - static_cast<double>(SCALE_FAKTOR)) * 220.0 /
-                                    static_cast<double>(range));
+    // rint rounds as nearbyint does (ties to even) without saving the
+    // floating-point environment, which matters once per profile column.
+    const double t =
+        std::rint((d - static_cast<double>(SCALE_FAKTOR)) * 220.0 / static_cast<double>(range));
     if (!(t > 0.0))
         return 0;
     return t > 220.0 ? uint8_t{VMAXMARK} : static_cast<uint8_t>(t);
@@ -137,40 +145,38 @@ uint8_t ProfileDisplay::CONVERT(float RCS) const {
 void ProfileDisplay::FIND_IMAGE() {
     RESET_IMS();
     const int32_t n = std::max(lines_shown(), 0);
+    const ConvertTable convert([this](float v) { return CONVERT(v); });
     for (int32_t j = 0; j < n && j < MAX_LINES; ++j) {
-        const THHL& line = store.HRRDATA[m_first_line + j];
-        ONE_PIX_LINE& out = store.OPDATA[j];
-        for (int32_t c = 1; c <= NO_OF_PIXELS; ++c) {
-            const float v = line[c];
-            out[c - 1] = v == 0.0f ? uint8_t{0} : CONVERT(v);
-        }
+        const float* line = store.HRRDATA[m_first_line + j].data();
+        uint8_t* out = store.OPDATA[j].data();
+        for (int32_t c = 0; c < NO_OF_PIXELS; ++c)
+            out[c] = convert(line[c]);
     }
     DISPLAY_IMAGE(n);
     SETDISTANCE();
 }
 
-// The colour indices of one raster row of profile line `line`: the left half
+// Which profile column each raster column of a line shows: the left half
 // from the centre outward, DPIXEL_FAKTOR pixels per profile column, then the
-// right half. Columns 0..right_end - 1 are set.
-void ProfileDisplay::paint_line(int32_t line, int32_t shift, uint8_t* indices,
-                                int32_t& right_end) const {
-    const ONE_PIX_LINE& data = store.OPDATA[line];
+// right half; the same for every line, so it is worked out once per redraw.
+// Raster columns 0..right_end - 1 are set.
+void ProfileDisplay::column_sources(int32_t shift, int16_t* source, int32_t& right_end) const {
     const int32_t p = DPIXEL_FAKTOR;
     const int32_t width = m_face.picture_width();
-    auto index_at = [&](int32_t x, int32_t q, int32_t top) -> uint8_t {
+    auto source_of = [shift](int32_t x, int32_t q, int32_t top) -> int16_t {
         if (x == MARK1 || x == MARK3)
-            return MARK_INDEX;
+            return kMarkSource;
         const int32_t column = q + shift;
-        return column >= 0 && column <= top ? data[column] : uint8_t{0};
+        return column >= 0 && column <= top ? static_cast<int16_t>(column) : kNoSource;
     };
     int32_t x = 255;
     for (int32_t q = 255; x >= 0 && q >= 0; --q)
         for (int32_t r = 0; r < p && x >= 0; ++r, --x)
-            indices[x] = index_at(x, q, NO_OF_PIXELS - 2);
+            source[x] = source_of(x, q, NO_OF_PIXELS - 2);
     x = 256;
     for (int32_t q = 256; x < width && q < width; ++q)
         for (int32_t r = 0; r < p && x < NO_OF_PIXELS; ++r, ++x)
-            indices[x] = index_at(x, q, NO_OF_PIXELS - 1);
+            source[x] = source_of(x, q, NO_OF_PIXELS - 1);
     right_end = std::max(x, 256);
 }
 
@@ -184,16 +190,24 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
 
     SET_SCALE_LIMITS();
     int32_t error = 0;
-    COLOR_SCALE(error);
-    WRITE_LOG_SCALE(static_cast<float>(LOWER_SCALE), static_cast<float>(UPPER_SCALE), error);
+    // The scale rows reach the screen with the bands below: nothing runs in
+    // between that could show the picture, so one copy of the raster does.
+    draw_color_scale(error);
+    draw_log_scale(static_cast<float>(LOWER_SCALE), static_cast<float>(UPPER_SCALE), error);
 
     const int32_t height = m_face.picture_height();
     const int32_t shown = std::min(BITMAP.width(), NO_OF_PIXELS);
+    int16_t source[NO_OF_PIXELS] = {};
+    int32_t right_end = 0;
+    column_sources(shift, source, right_end);
     uint8_t indices[NO_OF_PIXELS] = {};
     int32_t y = TOP_LINE;
     for (int32_t j = 0; j < NLINES && y < height && y <= MAX_LINES; ++j) {
-        int32_t right_end = 0;
-        paint_line(j, shift, indices, right_end);
+        const uint8_t* data = store.OPDATA[j].data();
+        for (int32_t x = 0; x < right_end; ++x) {
+            const int16_t from = source[x];
+            indices[x] = from >= 0 ? data[from] : from == kMarkSource ? MARK_INDEX : uint8_t{0};
+        }
         for (int32_t r = 0; r < DNUMBER_OF_LINES && y < height && in_index_image(y); ++r, ++y) {
             std::memcpy(store.IMAGE[y].data(), indices, static_cast<std::size_t>(right_end));
             if (y >= BITMAP.height())

@@ -104,6 +104,11 @@ void ProfileDisplay::DISPLAY_RECTANGLE(int32_t STARTX, int32_t STARTY, int32_t W
 }
 
 void ProfileDisplay::COLOR_SCALE(int32_t& ERROR) {
+    draw_color_scale(ERROR);
+    UPDATE_SCREEN();
+}
+
+void ProfileDisplay::draw_color_scale(int32_t& ERROR) {
     CLEAR_WRK_BUF();
     for (int32_t r = 0; r < WRK_ROWS; ++r)
         for (int32_t j = 0; j < WRK_COLUMNS; ++j) {
@@ -113,17 +118,20 @@ void ProfileDisplay::COLOR_SCALE(int32_t& ERROR) {
             WRK_BUF[r * WRK_COLUMNS + j + 1] = static_cast<uint16_t>(i);
         }
     DISPLAY_RECTANGLE(0, 1, WRK_COLUMNS, WRK_ROWS, ERROR);
-    UPDATE_SCREEN();
 }
 
 void ProfileDisplay::WRITE_LOG_SCALE(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR) {
+    draw_log_scale(MIN_VALUE, MAX_VALUE, ERROR);
+    UPDATE_SCREEN();
+}
+
+void ProfileDisplay::draw_log_scale(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR) {
     BTEKST = SHT_NO_IN(LOCONVERT(VMARK1, MIN_VALUE, MAX_VALUE)) + spaces(11) +
              SHT_NO_IN(LOCONVERT(VMARK2, MIN_VALUE, MAX_VALUE)) + spaces(21) +
              SHT_NO_IN(LOCONVERT(VMARK3, MIN_VALUE, MAX_VALUE));
     CLEAR_WRK_BUF();
     PUT_LILLE_TAL();
     DISPLAY_RECTANGLE(0, 18, WRK_COLUMNS, WRK_ROWS, ERROR);
-    UPDATE_SCREEN();
 }
 
 void ProfileDisplay::PUT_LILLE_TAL() {

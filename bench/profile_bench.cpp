@@ -1,0 +1,108 @@
+// A full redraw of the range profile picture (every column of every line
+// converted and painted) and one step of the animation's tint, for a set of
+// 8000 viewing points. The redraw has to stay well under a tenth of a second.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "shell/store.h"
+#include "views/profile/profile_display.h"
+
+namespace {
+
+using namespace vistel;
+
+constexpr int32_t kPoints = 8000;
+
+// The window's picture and fields, kept in memory.
+class BenchFace : public ProfileFace {
+public:
+    BenchFace() : display(*this) {}
+    ProfileDisplay display;
+    int width = 512;
+    int height = 602;
+    ui::Bitmap picture;
+
+    int picture_width() const override { return width; }
+    int picture_height() const override { return height; }
+    void set_picture_height(int h) override { height = h; }
+    ui::Bitmap& picture_bitmap() override { return picture; }
+    void show_raster(const ui::Bitmap& raster) override {
+        picture = raster;
+        width = raster.width();
+        height = raster.height();
+    }
+    void repaint_picture() override {}
+    void set_text(ProfileField field, const std::string& text) override {
+        if (field == ProfileField::Edit5)
+            display.Edit5Change(text);
+    }
+    void set_field_color(ProfileField, ui::Color) override {}
+    void set_status_text(const std::string&) override {}
+    void set_caption(const std::string&) override {}
+    void set_background(ui::Color) override {}
+};
+
+// Every point holds a full profile of 512 entries (the most a point holds)
+// around the centre, with RCS values across the whole colour scale.
+void fill_points(int32_t entries) {
+    reset_store();
+    store.FREQNR = 1;
+    store.SELECTPRO = 1;
+    store.SHOW_FIL = 1;
+    store.WAVE_LNGT[1] = 0.03f;
+    store.NUMBEROFFILES = kPoints;
+    uint32_t state = 99;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int32_t i = 1; i <= kPoints; ++i) {
+        store.ENDOFDATA[i] = 1000;
+        store.VIEWING_POINT[i][1] = 300.0f;
+        store.SUMOFRGDATA[i][1] = 1.0f;
+        store.NOHRRDATA[i][1][1] = entries;
+        for (int32_t k = 1; k <= entries; ++k) {
+            store.PTRPRODATA[i][k][1][1] = 256 - entries / 2 + k;
+            store.RCSPRODATA[i][k][1][1] = static_cast<float>(next() % 200000) * 0.01f;
+        }
+    }
+}
+
+void BM_ProfileFullRedraw(benchmark::State& state) {
+    fill_points(static_cast<int32_t>(state.range(0)));
+    BenchFace face;
+    face.display.FORM_CREATE();
+    face.display.SHOW();
+    face.display.PROCMICFILES();
+    for (auto _ : state) {
+        face.display.STARTOVER();
+        benchmark::DoNotOptimize(face.picture.row(40));
+    }
+}
+BENCHMARK(BM_ProfileFullRedraw)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond);
+
+void BM_ProfileBuildAndRedraw(benchmark::State& state) {
+    fill_points(512);
+    BenchFace face;
+    face.display.FORM_CREATE();
+    face.display.SHOW();
+    for (auto _ : state)
+        face.display.PROCMICFILES();
+}
+BENCHMARK(BM_ProfileBuildAndRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_ProfileAnimationStep(benchmark::State& state) {
+    fill_points(512);
+    BenchFace face;
+    face.display.FORM_CREATE();
+    face.display.SHOW();
+    face.display.PROCMICFILES();
+    int32_t point = 1;
+    for (auto _ : state) {
+        store.SHOW_FIL = point;
+        face.display.NYLINIE();
+        point = point % kPoints + 1;
+    }
+}
+BENCHMARK(BM_ProfileAnimationStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Colour indices of RCS values by table lookup. The conversion of a value to
+// its colour index is monotone in the value, so it is fixed by the 220
+// values at which the index steps up; those are found once per redraw by
+// bisection over the bit patterns of 32-bit reals (which order positive
+// reals as integers), and every profile column then costs a lookup instead
+// of a logarithm. The lookup gives exactly what the conversion gives.
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vistel {
+
+class ConvertTable {
+public:
+    // `exact` is the conversion; it must be non-decreasing over the positive
+    // reals and give 0 for values that are not positive.
+    explicit ConvertTable(const std::function<uint8_t(float)>& exact);
+
+    uint8_t operator()(float value) const {
+        const uint32_t bits = std::bit_cast<uint32_t>(value);
+        // 0, negative reals (sign bit set) and NaN patterns give 0.
+        if (bits - 1u >= kInfinityBits)
+            return 0;
+        const uint32_t b = bits >> kBucketShift;
+        int index = m_buckets[b].low;
+        const int high = m_buckets[b].high;
+        while (index < high && m_step[index + 1] <= bits)
+            ++index;
+        return static_cast<uint8_t>(index);
+    }
+
+private:
+    static constexpr int kSteps = 220;
+    static constexpr int kBucketShift = 16;
+    static constexpr uint32_t kInfinityBits = 0x7F800000u;
+
+    uint8_t index_of_bits(uint32_t bits) const;
+
+    // m_step[k]: the bit pattern of the smallest real with index k or more
+    // (k = 1..220); beyond infinity when no real reaches k.
+    uint32_t m_step[kSteps + 1] = {};
+    // The indices of the first and the last pattern of each bucket of 2^16
+    // patterns; a bucket whose two are equal needs no search.
+    struct Bucket {
+        uint8_t low, high;
+    };
+    std::vector<Bucket> m_buckets;
+};
+
+} // namespace vistel
