@@ -1,0 +1,154 @@
+// The polar plot: clearing, the curve of the viewing points, the complete
+// redraw with the radial line on the screen, and the default grid.
+
+#include "views/polar/polar_plot.h"
+
+#include <cmath>
+
+#include "shell/store.h"
+#include "support/frequency.h"
+
+namespace vistel {
+
+namespace {
+
+PolarUnit& make_unit() {
+    static PolarUnit unit;
+    return unit;
+}
+
+bool is_cross_polar(const std::string& label) {
+    return label == "HV" || label == "VH";
+}
+
+// The current display number may stand one beyond either end after a step
+// button; there it is a point without data and in no elevation group.
+bool current_in_tables() {
+    return decltype(store.ENDOFDATA)::contains(store.SHOW_FIL);
+}
+
+bool current_has_data() {
+    return current_in_tables() && store.ENDOFDATA[store.SHOW_FIL] > 0;
+}
+
+int32_t current_group() {
+    return current_in_tables() ? store.ELEVATIONGROUPNUMBERS[store.SHOW_FIL] : 0;
+}
+
+} // namespace
+
+PolarUnit& polar1 = make_unit();
+
+void reset_polar_unit() {
+    PolarScreen* screen = polar1.SCREEN;
+    polar1 = PolarUnit{};
+    polar1.SCREEN = screen;
+}
+
+void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT) {
+    BITM.set_size(WDTH, HGHT);
+    ui::Canvas& canvas = BITM.canvas();
+    canvas.set_brush_color(ui::kWhite);
+    canvas.set_brush_style(ui::BrushStyle::Solid);
+    canvas.set_pen_color(ui::kBlack);
+    canvas.rectangle(0, 0, WDTH, HGHT);
+    polar1.MYRECT = {0, 0, WDTH, HGHT};
+    polar1.SRECT = polar1.MYRECT;
+}
+
+void UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
+    if (!polar1.SCREEN)
+        return;
+    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
+    picture.canvas().copy_rect(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
+}
+
+void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
+    (void)BTMP;
+    store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
+    float d = 0.0f;
+    for (int32_t i = 1; i <= store.LINR; ++i) {
+        const float v = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : store.MINIMUMVAL;
+        float angle = store.ELEVATION[i];
+        if (store.SELECTANG == 1.0f)
+            angle = d;
+        else if (store.SELECTANG == 2.0f)
+            angle = store.ANGLE[i];
+        PDATA[i] = PUT_VAL(v, angle, WDTH, HGHT);
+        d += store.DNSTEP_ANGLE;
+    }
+}
+
+void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
+    (void)WDTH;
+    (void)HGHT;
+    const int32_t group = current_group();
+    THRRI previous = PDATA[1];
+    for (int32_t i = 1; i <= store.LINR; ++i) {
+        if (store.RUNEVALUATION != 0 &&
+            (i < store.MIN_ELEVATION[group] || i > store.MAX_ELEVATION[group]))
+            continue;
+        const ui::Color colour = is_cross_polar(store.POL[i]) ? ui::kGreen : ui::kRed;
+        BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
+        DRAW_SEGMENT(BTMP, previous, PDATA[i], colour);
+        previous = PDATA[i];
+    }
+}
+
+void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
+    CLEAR_IMAGE(BTMP, WDTH, HGHT);
+    POLCIRKLES(BTMP, WDTH, HGHT);
+    GREEN_LINES(BTMP, WDTH, HGHT);
+    SETPOLPLOT(PDATA, BTMP, WDTH, HGHT);
+    PUTPOLAR(PDATA, BTMP, WDTH, HGHT);
+    BTMP.changed();
+    if (!SETBLUE || !polar1.SCREEN)
+        return;
+    UPDATE_SCREEN(BTMP);
+    const int32_t centre = nearest(polar1.CENT);
+    THRRI from{};
+    from[1] = centre;
+    from[2] = centre;
+    THRRI to{};
+    to[1] = 1;
+    to[2] = 1;
+    if (current_has_data())
+        to = PDATA[store.SHOW_FIL];
+    DRAW_SEGMENT(polar1.SCREEN->image2_picture(), from, to, ui::kBlue);
+    polar1.SCREEN->refresh_image2();
+    polar1.SCREEN->mark_full_analysis(store.SHOW_FIL);
+}
+
+void FINDDEFAULTGRIDS() {
+    float lowest = store.TOTALRCS[1];
+    float highest = store.TOTALRCS[1];
+    for (int32_t i = 2; i <= store.LINR; ++i) {
+        if (store.ENDOFDATA[i] < 1)
+            continue;
+        const float v = store.TOTALRCS[i];
+        if (v < lowest)
+            lowest = v;
+        else if (v > highest)
+            highest = v;
+    }
+    store.MINIMUMVAL = lowest;
+    store.DEFAULTSTART =
+        lowest > 0.0f
+            ? static_cast<float>(10.0 * std::trunc(std::log10(static_cast<double>(lowest))))
+            : -100.0f;
+    store.DEFAULTSTOP =
+        highest > 0.0f ? static_cast<float>(
+                             10.0 * (std::trunc(std::log10(static_cast<double>(highest))) + 1.0))
+                       : -90.0f;
+    // A highest value below 1E-10 with a lowest at 0 or below gives an outer
+    // value at or under the centre, where the ring scale would divide by
+    // zero or turn negative.
+    if (!(store.DEFAULTSTOP > store.DEFAULTSTART))
+        store.DEFAULTSTOP = store.DEFAULTSTART + 10.0f;
+}
+
+void PUTPOLARONBITMAP(ui::Bitmap& BMF, int32_t BWDT, int32_t BHTH) {
+    BLUE_LINE(store.CALCDATA, false, BMF, BWDT, BHTH);
+}
+
+} // namespace vistel

@@ -1,0 +1,96 @@
+#pragma once
+// The polar plot: the RCS of every viewing point in dBsm as the distance
+// from the centre, against the display number, the azimuth or the
+// elevation, over rings and two axes. Drawn pixel by pixel into an
+// off-screen bitmap; on the window the picture is then copied to the image
+// control in one rectangle copy and a blue radial line to the current point
+// is drawn on the control only.
+//
+// Plot points are (row, column): element 1 the pixel row from the top,
+// element 2 the pixel column from the left. Every drawing routine takes
+// its bounds and its centre from the height; the bitmaps are square.
+
+#include <cstdint>
+
+#include "shell/store_types.h"
+#include "toolkit/bitmap.h"
+
+namespace vistel {
+
+// Where the window's plot appears: the picture of the image control Image2,
+// and the full analysis window's marker. The main window registers one;
+// without one the plot is drawn off screen only.
+class PolarScreen {
+public:
+    virtual ~PolarScreen() = default;
+    // The picture of Image2; drawing on it shows on the screen.
+    virtual ui::Bitmap& image2_picture() = 0;
+    // Repaints Image2 from its picture.
+    virtual void refresh_image2() = 0;
+    // SETIMAGE2POS of the full analysis window for the current point.
+    virtual void mark_full_analysis(int32_t display_number) = 0;
+};
+
+// State of the plot that lives as long as the program.
+struct PolarUnit {
+    // (0, 0, width, height) of the last bitmap cleared.
+    ui::Rect MYRECT;
+    ui::Rect SRECT;
+    // Pixel coordinate of the centre, row and column alike.
+    double CENT = 0.0;
+    // First the width of one ring in pixels, then pixels per dB.
+    double DBPRPIX = 0.0;
+    // Rows of the vertical axis ends and columns of the horizontal axis
+    // ends, found on the outer ring; kept when a redraw finds none.
+    int32_t XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
+    PolarScreen* SCREEN = nullptr;
+};
+
+// The one plot unit of the process.
+extern PolarUnit& polar1;
+
+// The unit as at program start.
+void reset_polar_unit();
+
+// Degrees to radians, with the constant the plot has always used rather
+// than the exact value of pi / 180.
+inline constexpr double kPolarRadiansPerDegree = 0.0174533;
+
+// The nearest integer, ties to the even one. Beyond the 32-bit range the
+// result is held at its ends and NaN gives 0, so that no conversion of a
+// wild coordinate is undefined; a pixel out there is simply not drawn.
+int32_t nearest(double x);
+
+// Tangent and cotangent, with a divisor of at least 1E-20 in magnitude.
+double TAN(double ANG);
+double COT(double ANG);
+
+// The plot point of one value: RV in m2, AV in degrees (0 to the right of
+// the centre, counter-clockwise), moved along its ray onto the edge when it
+// lies outside the picture.
+THRRI PUT_VAL(float RV, float AV, int32_t WDTH, int32_t HGHT);
+
+// Sets the pixels strictly between P0 and P1 one pixel apart; neither end.
+void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour);
+
+// Sets the bitmap to WDTH x HGHT, white with a black one-pixel frame, and
+// MYRECT and SRECT to its rectangle.
+void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT);
+// Copies MYRECT of BITMAPP onto the same rectangle of Image2.
+void UPDATE_SCREEN(const ui::Bitmap& BITMAPP);
+
+// The number of rings for the grid in force (at least 2).
+double RING_COUNT(float STARTGRID, float STOPGRID);
+void POLCIRKLES(ui::Bitmap& BTPP, int32_t WDTH, int32_t HGHT);
+void GREEN_LINES(ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+// The complete redraw; with SETBLUE also the screen, the radial line to the
+// current point and the full analysis marker.
+void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+// MINIMUMVAL, DEFAULTSTART and DEFAULTSTOP from TOTALRCS.
+void FINDDEFAULTGRIDS();
+// The whole plot on another bitmap, without the screen.
+void PUTPOLARONBITMAP(ui::Bitmap& BMF, int32_t BWDT, int32_t BHTH);
+
+} // namespace vistel

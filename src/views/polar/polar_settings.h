@@ -1,0 +1,63 @@
+#pragma once
+// What the main window's choices and edits do to the plot's settings: the
+// data type behind TOTALRCS, the grid limits, the show settings, the size
+// and the file of a saved plot. Each edit's text is checked on every change;
+// the caller turns the edit white when it is accepted and red when not.
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/bitmap.h"
+
+namespace vistel {
+
+// The items of "Polar plot data", in the radio group's order.
+enum class PolarData {
+    SumOfRangegates, // "Sum of rangegates": SUMOFRGDATA
+    AddedInPhase,    // "Data added in phase": class 1
+    OnlyDirect,      // "Only direct RCS": class 5
+    OnlyDouble,      // "Only double refl.": class 2
+    OnlyTriple,      // "Only triple refl.": class 3
+    AllOther,        // "All other refl.": class 4
+};
+
+// TOTALRCS[1..LINR] from the chosen result of wavelength FREQNR, plus
+// 1E-10 m2, so that an RCS of zero is plotted at -100 dBsm.
+void FILL_TOTALRCS(PolarData data);
+// After a change of frequency: the sum of range gates of the range profile
+// mode in force (profile 1 or profile 2).
+void FILL_TOTALRCS_FOR_PROFILE();
+
+// The outer value: accepted when a number above STARTGRID, then STOPGRID.
+bool READ_OUTER_VALUE(const std::string& text);
+// The centre value: accepted when a number below STOPGRID, then STARTGRID.
+bool READ_CENTRE_VALUE(const std::string& text);
+// "Shov every" into HOPOVER and the interval into SOVETID; a refused text
+// leaves the reader's failure value there, the length of the trimmed text.
+bool READ_SHOW_STEP(const std::string& text);
+bool READ_SHOW_INTERVAL(const std::string& text);
+// The size of a saved plot, clamped to 64..4096; a refused text leaves
+// PLOTSIZE as it was.
+bool READ_PLOT_SIZE(const std::string& text);
+
+inline constexpr int32_t kSmallestPlotSize = 64;
+inline constexpr int32_t kLargestPlotSize = 4096;
+int32_t CLAMP_PLOT_SIZE(int32_t size);
+
+// The save dialog's proposal and filter for the polar plot.
+inline constexpr const char* kPolarSaveName = "Image.bmp";
+inline constexpr const char* kPolarSaveFilter = "bmp files (*.bmp)|*.bmp";
+
+// The chosen name with ".bmp" appended unless its extension is exactly
+// ".bmp" (letter case counts).
+std::string POLAR_SAVE_NAME(const std::string& chosen);
+
+// "Save polar plot, size:": the save dialog, then the plot drawn on a new
+// PLOTSIZE x PLOTSIZE bitmap, without the radial line, written as BMP.
+// Cancel does nothing; a failed write is reported in a simple message.
+void SAVE1CLICK_POLAR();
+
+// The picture SAVE1CLICK_POLAR writes.
+ui::Bitmap SAVED_PLOT_PICTURE();
+
+} // namespace vistel
