@@ -10,6 +10,7 @@
 
 #include "fake_profile_face.h"
 #include "files/geometry.h"
+#include "profile_points.h"
 #include "shell/store.h"
 #include "toolkit/bmp_file.h"
 #include "toolkit/ui_seam.h"
@@ -18,36 +19,14 @@
 namespace vistel {
 namespace {
 
-using Cells = std::vector<std::pair<int32_t, float>>;
-
-ui::Color colour_of(int index) {
-    return static_cast<ui::Color>(LOOK_TABLE()[index]);
-}
-
-// One viewing point with data: the viewing point `distance` metres along x
-// from the aiming point, its total RCS and its range profile cells.
-void add_point(int32_t i, float distance, float total, const Cells& cells, int32_t profile = 1) {
-    store.ENDOFDATA[i] = 100;
-    store.VIEWING_POINT[i][1] = distance;
-    store.SUMOFRGDATA[i][1] = total;
-    store.NOHRRDATA[i][profile][1] = static_cast<int32_t>(cells.size());
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        store.PTRPRODATA[i][static_cast<long>(k + 1)][profile][1] = cells[k].first;
-        store.RCSPRODATA[i][static_cast<long>(k + 1)][profile][1] = cells[k].second;
-    }
-    store.IMAGE_FILES[i] = "point" + std::to_string(i) + ".mic";
-    store.POL[i] = "HV";
-    store.NUMBEROFFILES = std::max(store.NUMBEROFFILES, i);
-}
+using testing::add_point;
+using testing::Cells;
+using testing::colour_of;
 
 class ProfileDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_store();
-        store.FREQNR = 1;
-        store.SELECTPRO = 1;
-        store.SHOW_FIL = 1;
-        store.WAVE_LNGT[1] = 0.03f;
+        testing::start_state();
         face.prepare();
     }
 
