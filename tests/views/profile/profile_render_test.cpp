@@ -1,0 +1,154 @@
+// The headless range profile picture of a synthetic set, in process and
+// through vistel-cli: the bands show the generator's profile cells.
+
+#include "views/profile/profile_render.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cli/synth/synth_model.h"
+#include "cli/synth/synth_set.h"
+#include "fake_profile_face.h"
+#include "profile_points.h"
+#include "shell/loading.h"
+#include "shell/store.h"
+#include "toolkit/application.h"
+#include "toolkit/ui_seam.h"
+
+namespace vistel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileRenderSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::ensure_qt_application(); }
+
+    void SetUp() override {
+        reset_store();
+        dir = fs::temp_directory_path() / ("profile_render_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        options.points = 6;
+        options.wavelengths = 2;
+        const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
+        ASSERT_TRUE(written.ok) << written.message;
+        files = written.files;
+        ui::OpenDialogResult chosen;
+        chosen.accepted = true;
+        chosen.file_name = written.files.front();
+        chosen.files = written.files;
+        LOAD_CHOSEN_FILES(chosen);
+        ASSERT_EQ(store.NUMBEROFFILES, 6);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The colour index the default scale gives an RCS read from a file.
+    static uint8_t default_index(double rcs) {
+        testing::FakeProfileFace face;
+        return face.display.CONVERT(static_cast<float>(rcs));
+    }
+
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard{seam};
+    synth::SynthOptions options;
+    std::vector<std::string> files;
+    fs::path dir;
+};
+
+TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
+    const float gate = store.RANGEGATESIZE;
+    ASSERT_GT(gate, 0.0f);
+    // Shift the window by 256 gates so the generator's centre cell (512)
+    // sits left of the picture's centre.
+    ProfileRenderOptions render;
+    render.frequency = 2;
+    render.offset = std::to_string(256.0 * gate);
+    ui::Bitmap picture;
+    ASSERT_TRUE(render_profile(render, picture).ok);
+    EXPECT_EQ(picture.width(), 512);
+    EXPECT_EQ(picture.height(), 40 + 6);
+    EXPECT_EQ(store.RANGEGATESIZE, gate); // the set's gate, not the window's default
+    const synth::SynthModel model(options);
+    int drawn = 0;
+    for (int32_t i = 1; i <= 6; ++i) {
+        const synth::SynthPoint point = model.point(i);
+        for (const synth::ProfileEntry& e : point.summary[1].range) {
+            const int x = e.cell - 1 - 256;
+            if (x < 0 || x >= 512 || x == 77 || x == 418)
+                continue;
+            ASSERT_EQ(picture.pixel(x, 39 + i), testing::colour_of(default_index(e.rcs)))
+                << "point " << i << " cell " << e.cell;
+            drawn += default_index(e.rcs) > 0;
+        }
+        EXPECT_EQ(picture.pixel(77, 39 + i), testing::colour_of(98));
+    }
+    EXPECT_GT(drawn, 6);
+}
+
+TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
+    ProfileRenderOptions render;
+    render.mode = ProfileMode::Height;
+    render.pixels_per_point = "2";
+    render.scale_start = "-20";
+    render.scale_end = "20";
+    // The generator's heights sit about cell 512: 255 gates of shift bring
+    // them to the centre.
+    render.offset = std::to_string(255.0 * store.RANGEGATESIZE);
+    ui::Bitmap picture;
+    ASSERT_TRUE(render_profile(render, picture).ok);
+    EXPECT_EQ(store.SELECTPRO, 2);
+    const synth::SynthModel model(options);
+    testing::FakeProfileFace face;
+    int drawn = 0;
+    face.display.SCALE_FAKTOR = -20.0f;
+    face.display.SCALE_AREA = 20.0f;
+    for (int32_t i = 1; i <= 6; ++i)
+        for (const synth::ProfileEntry& e : model.point(i).summary[0].height) {
+            // Shifted column c shows at 2 (c - 257) + 256 and the next pixel
+            // right of the centre, at 255 - 2 (256 - c) and the next pixel left.
+            const int c = e.cell - 255;
+            const int x = c >= 257 ? 2 * (c - 257) + 256 : 255 - 2 * (256 - c);
+            if (x < 0 || x >= 511 || x == 77 || x == 418 || x == 76 || x == 417)
+                continue;
+            const auto expected =
+                testing::colour_of(face.display.CONVERT(static_cast<float>(e.rcs)));
+            ASSERT_EQ(picture.pixel(x, 39 + i), expected) << i << " " << e.cell;
+            ASSERT_EQ(picture.pixel(x + (c >= 257 ? 1 : -1), 39 + i), expected);
+            drawn += expected != ui::kBlack;
+        }
+    EXPECT_GT(drawn, 6);
+}
+
+TEST_F(ProfileRenderSet, FrequencyOutsideTheSetIsRefused) {
+    ProfileRenderOptions render;
+    render.frequency = 3;
+    ui::Bitmap picture;
+    EXPECT_FALSE(render_profile(render, picture).ok);
+}
+
+// The tool's output is a BMP that an outside reader takes, at the size of
+// the picture.
+TEST_F(ProfileRenderSet, CommandLineWritesABmpOthersRead) {
+    if (std::system("identify -version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's identify is not installed";
+    const std::string out = (dir / "hrr.bmp").string();
+    std::string command = std::string(VISTEL_CLI_PATH) + " render profile -o " + out;
+    for (const std::string& f : files)
+        command += " " + f;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    FILE* p = popen(("identify -format '%m %w %h' " + out).c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char text[128] = {};
+    const std::size_t n = std::fread(text, 1, sizeof text - 1, p);
+    pclose(p);
+    EXPECT_EQ(std::string(text, n), "BMP3 512 46"); // a Windows 3 BMP file
+}
+
+} // namespace
+} // namespace vistel
