@@ -10,6 +10,7 @@
 namespace vistel::cli {
 
 int render_hotspot_command(const QStringList& args);
+int render_profile_command(const QStringList& args);
 
 namespace {
 
@@ -21,6 +22,7 @@ struct RenderKind {
 
 constexpr RenderKind kKinds[] = {
     {"hotspot", "the hot-spot image of one point", render_hotspot_command},
+    {"profile", "the range profile picture of all points", render_profile_command},
 };
 
 void print_kinds() {
