@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,7 +20,8 @@ Parsed parse_arguments(QCommandLineParser& parser, const QStringList& args, cons
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(args))
         return {false, usage_error(name, parser.errorText())};
-    if (parser.isSet(help)) {
+    // Qt adds --help-all beside --help; the tool has no Qt options to add.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Qt names the program only; the usage line should show the subcommand.
         QString text = parser.helpText();
         const QStringList program = QCoreApplication::arguments();
@@ -86,6 +91,10 @@ int check_output(const QString& name, const std::string& out, bool force) {
         dir = ".";
     if (!std::filesystem::is_directory(dir, ec))
         return failure(name, "cannot write " + out + ": no such directory " + dir.string());
+    // Checked up front, as the fallback would replace a file of the same
+    // name in the current directory without asking.
+    if (access(dir.c_str(), W_OK | X_OK) != 0)
+        return failure(name, "cannot write " + out + ": " + std::strerror(errno));
     return kExitOk;
 }
 
