@@ -7,6 +7,7 @@ int info_command(const QStringList& args);
 int pack_command(const QStringList& args);
 int ini_command(const QStringList& args);
 int render_command(const QStringList& args);
+int table_command(const QStringList& args);
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr Command kCommands[] = {
     {"pack", "load a result set and write it as one packed micro file", pack_command},
     {"ini", "load a result set and write its setup text file", ini_command},
     {"render", "load a result set and write one of the viewer's pictures", render_command, true},
+    {"table", "load a result set and write its points as CSV", table_command},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace vistel::cli {
 
 int render_hotspot_command(const QStringList& args);
+int render_polar_command(const QStringList& args);
 int render_profile_command(const QStringList& args);
 int render_full_command(const QStringList& args);
 
@@ -23,6 +24,7 @@ struct RenderKind {
 
 constexpr RenderKind kKinds[] = {
     {"hotspot", "the hot-spot image of one point", render_hotspot_command},
+    {"polar", "the polar plot of RCS", render_polar_command},
     {"profile", "the range profile picture of all points", render_profile_command},
     {"full", "the full analysis picture of all points", render_full_command},
 };

@@ -3,9 +3,15 @@
 #include "shell/loading.h"
 #include "shell/store.h"
 #include "support/control_fonts.h"
+#include "support/number_text.h"
 #include "support/program_path.h"
 #include "toolkit/ui_seam.h"
+#include "views/full/full_picture.h"
+#include "views/full/full_unit.h"
+#include "views/full/full_window.h"
+#include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_window.h"
+#include "views/profile/profile_window.h"
 
 namespace vistel {
 
@@ -26,6 +32,8 @@ TForm1::TForm1()
     set_caption(kForm1Caption);
     set_client_size(610, 598);
     place_controls();
+    bind_handlers();
+    polar1.SCREEN = this;
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };
     on_close = [this] { FormClose(); };
@@ -35,6 +43,8 @@ TForm1::TForm1()
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
+    if (polar1.SCREEN == this)
+        polar1.SCREEN = nullptr;
 }
 
 void TForm1::place_controls() {
@@ -161,9 +171,8 @@ void TForm1::FormCreate() {
     store.NUMBER_OF_WAVE_LENGTHS = 1;
     GroupBox2.hide();
     Button6.hide();
-    // FIXME: the range profile window's own class and its SHOW set-up.
-    Displayform2 = std::make_unique<ui::Window>();
-    Displayform2->set_caption("High Resolution Range Profile");
+    Displayform2 = std::make_unique<TDisplayform2>();
+    Displayform2->SHOW();
 }
 
 void TForm1::FormShow() {
@@ -173,9 +182,9 @@ void TForm1::FormShow() {
     store.WORKDIR = GET_WORK_DIR();
     Displayform2->show();
     Fletform = std::make_unique<TFletform>();
-    // FIXME: the full analysis window's own class with TRF and IMAGEDEVICE.
-    Fullanalysis = std::make_unique<ui::Window>();
-    Fullanalysis->set_caption("Full analysis");
+    Fullanalysis = std::make_unique<TFullanalysis>();
+    fulla::TRF();
+    fulla::IMAGEDEVICE(*Fullanalysis);
     set_color(ui::rgb(0, 128, 0));
     Fletform->show();
     Fullanalysis->hide();
@@ -189,7 +198,11 @@ void TForm1::FormShow() {
 
     const ui::OpenDialogResult chosen = ASK_FOR_FILES();
     const LoadOutcome outcome = LOAD_CHOSEN_FILES(chosen);
-    if (outcome.pack_button_visible)
+    prepare_views(outcome.pack_button_visible);
+}
+
+void TForm1::prepare_views(bool pack_button_visible) {
+    if (pack_button_visible)
         Button8.show();
 
     show_frequency_controls();
@@ -198,8 +211,34 @@ void TForm1::FormShow() {
         Button7.show();
     store.FILES_READ = true;
     store.DNSTEP_ANGLE = LOADED_DNSTEP_ANGLE();
-    // FIXME: steps 18 to 22 — the default grid, the range profiles, the
-    // edits and the first frame in all three views.
+
+    // Checking the box runs its change handler, which draws the plot on
+    // the grid it finds before the range profiles exist.
+    store.STARTGRID = 0.0f;
+    store.STOPGRID = 50.0f;
+    CheckBox1.set_checked(true);
+
+    PROCMICFILES(*Displayform2);
+    SETDISTANCE(*Displayform2);
+    FINDDEFAULTGRIDS();
+    if (CheckBox1.checked()) {
+        store.STARTGRID = store.DEFAULTSTART;
+        store.STOPGRID = store.DEFAULTSTOP;
+    }
+
+    // Each text set runs the edit's change handler: the values in force are
+    // the values shown.
+    store.PLOTSIZE = 1024;
+    Edit4.set_text(HPSRR(store.STOPGRID, 5));
+    Edit3.set_text(HPSRR(store.STARTGRID, 5));
+    Edit7.set_text(HPSTR(store.PLOTSIZE, 5));
+
+    film1.NUMB_OF_FILES = store.NUMBEROFFILES;
+    store.FILMZOOM = 1;
+    SHOW_ONE_FILE(1, true, *Fletform);
+
+    redraw_plot();
+    NYLINIE(*Displayform2);
 }
 
 void TForm1::show_frequency_controls() {
@@ -213,6 +252,8 @@ void TForm1::show_frequency_controls() {
     }
 }
 
+// Closing the main window ends the program, also from inside a running
+// show (application.h); nothing is saved on the way out.
 void TForm1::FormClose() {}
 
 } // namespace vistel

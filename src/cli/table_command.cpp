@@ -1,0 +1,168 @@
+// vistel-cli table [-o OUT.csv] FILE...: the loaded set as CSV, one row per
+// point, for the engineers' own scripts and spreadsheets.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "files/codec.h"
+#include "shell/store.h"
+#include "support/file_open.h"
+#include "support/frequency.h"
+#include "toolkit/ui_seam.h"
+
+namespace vistel::cli {
+
+namespace {
+
+const QString kName = QStringLiteral("table");
+
+// The shortest text that reads back as the same number, with "." whatever
+// the locale.
+template <typename T> std::string number(T value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc{} ? std::string(text, end) : std::string{};
+}
+
+// RFC 4180 quoting: a field with a comma, a quote or a line break is quoted,
+// its quotes doubled.
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The file each point came from: for micro files its own, for packed micro
+// files the one whose point count covers it, in the order they were read.
+std::vector<std::string> point_files() {
+    const int32_t n = store.NUMBEROFFILES;
+    std::vector<std::string> files(static_cast<std::size_t>(n) + 1);
+    if (store.USEMICFILES) {
+        for (int32_t i = 1; i <= n; ++i)
+            files[i] = store.IMAGE_FILES[i];
+        return files;
+    }
+    static T_GRCBUFFER head;
+    int32_t first = 1;
+    for (int32_t k = 1; k <= MAXNOFILES && first <= n && !store.IMAGE_FILES[k].empty(); ++k) {
+        PackedFile pmi;
+        A_RESET(pmi.file, store.IMAGE_FILES[k]);
+        int32_t pos = 0;
+        int32_t m = 0;
+        if (GRCFIRSTBLOCK(pmi, head, pos) > 0)
+            GRCININT(pmi, m, head, pos);
+        pmi.file.close();
+        for (int32_t i = first; i < first + m && i <= n; ++i)
+            files[i] = store.IMAGE_FILES[k];
+        first += std::max(m, 0);
+    }
+    return files;
+}
+
+int32_t wavelength_count() {
+    return std::clamp(store.NUMBER_OF_WAVE_LENGTHS, 0, MAX_NO_OF_WAVELENGTHS);
+}
+
+void write_header(std::ostream& out) {
+    out << "display_number,file,azimuth_deg,elevation_deg,distance_m,polarization";
+    for (int32_t w = 1; w <= wavelength_count(); ++w) {
+        const std::string s = "_" + std::to_string(w);
+        out << ",frequency_ghz" << s << ",sum_of_rangegates_m2" << s << ",added_in_phase_m2" << s
+            << ",double_m2" << s << ",triple_m2" << s << ",other_m2" << s << ",direct_m2" << s;
+    }
+    out << "\n";
+}
+
+// A point without data has its number and file only.
+void write_row(std::ostream& out, int32_t i, const std::string& file) {
+    out << i << ',' << field(file);
+    const bool data = store.ENDOFDATA[i] > 0;
+    const auto cell = [&](const std::string& text) { out << ',' << (data ? text : ""); };
+    // The store keeps the azimuth in radians until the viewer builds its
+    // range profiles, which turn it into degrees in this same way.
+    cell(number(static_cast<float>(static_cast<double>(store.ANGLE[i]) * ACONVERT)));
+    cell(number(store.ELEVATION[i]));
+    cell(number(store.DISTA[i]));
+    cell(field(store.POL[i]));
+    for (int32_t w = 1; w <= wavelength_count(); ++w) {
+        cell(number(FREQUENCY_GHZ(store.WAVE_LNGT[w])));
+        cell(number(store.SUMOFRGDATA[i][w]));
+        for (int32_t k : {1, 2, 3, 4, 5})
+            cell(number(store.RCSDATA[i][w][k]));
+    }
+    out << "\n";
+}
+
+} // namespace
+
+int table_command(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Loads the files as the viewer does and writes one CSV row per point: display number,\n"
+        "file, azimuth and elevation in degrees, distance in metres, polarization, and per\n"
+        "wavelength its frequency in GHz, the sum of range gates and the five reflection\n"
+        "classes in square metres. A point without data has its number and file only.");
+    const QCommandLineOption output({"o", "output"}, "The CSV file to write (standard output).",
+                                    "OUT");
+    const QCommandLineOption force("force", "Replace OUT when it exists.");
+    parser.addOptions({output, force});
+    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
+                                 "FILE...");
+    const Parsed parsed = parse_arguments(parser, args, kName);
+    if (!parsed.go_on)
+        return parsed.exit_code;
+    const QStringList operands = parser.positionalArguments();
+    if (operands.isEmpty())
+        return usage_error(kName, "give at least one FILE");
+    const std::string out = parser.isSet(output) ? local_name(parser.value(output)) : "";
+    if (parser.isSet(output)) {
+        if (out.empty())
+            return usage_error(kName, "give the output file with -o OUT");
+        if (const int code = check_output(kName, out, parser.isSet(force)); code != kExitOk)
+            return code;
+    }
+    if (const int code = load_files(kName, local_names(operands)); code != kExitOk)
+        return code;
+
+    std::ostringstream csv;
+    write_header(csv);
+    const std::vector<std::string> files = point_files();
+    for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i)
+        write_row(csv, i, files[i]);
+    const std::string text = csv.str();
+    if (out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? kExitOk : failure(kName, "cannot write the output");
+    }
+    // Beside the target first, so a failed write leaves no half-written file.
+    const std::string part = out + ".part";
+    {
+        std::ofstream file(part, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) {
+            std::remove(part.c_str());
+            return failure(kName, "cannot write " + out);
+        }
+    }
+    if (std::rename(part.c_str(), out.c_str()) != 0) {
+        std::remove(part.c_str());
+        return failure(kName, "cannot write " + out);
+    }
+    return kExitOk;
+}
+
+} // namespace vistel::cli
