@@ -108,8 +108,9 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
     int drawn = 0;
     face.display.SCALE_FAKTOR = -20.0f;
     face.display.SCALE_AREA = 20.0f;
-    for (int32_t i = 1; i <= 6; ++i)
-        for (const synth::ProfileEntry& e : model.point(i).summary[0].height) {
+    for (int32_t i = 1; i <= 6; ++i) {
+        const synth::SynthPoint point = model.point(i);
+        for (const synth::ProfileEntry& e : point.summary[0].height) {
             // Shifted column c shows at 2 (c - 257) + 256 and the next pixel
             // right of the centre, at 255 - 2 (256 - c) and the next pixel left.
             const int c = e.cell - 255;
@@ -122,6 +123,7 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
             ASSERT_EQ(picture.pixel(x + (c >= 257 ? 1 : -1), 39 + i), expected);
             drawn += expected != ui::kBlack;
         }
+    }
     EXPECT_GT(drawn, 6);
 }
 
