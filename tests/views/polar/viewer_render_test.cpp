@@ -1,0 +1,99 @@
+// Each of the four pictures saved by the viewer, driven through its
+// handlers with scripted dialogs, is byte for byte the file that
+// vistel-cli render writes for the same changes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "viewer_fixture.h"
+
+namespace vistel::polar_test {
+namespace {
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SameBytes : public ViewerTest {
+protected:
+    // Runs vistel-cli render KIND with OPTIONS on the set into OUT.
+    void render(const std::string& kind, const std::string& options, const std::string& out) {
+        std::ostringstream command;
+        command << "'" << VISTEL_CLI << "' render " << kind << " -o '" << out << "' " << options;
+        for (const std::string& f : m_files)
+            command << " '" << f << "'";
+        ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();
+    }
+
+    void expect_same(const std::string& viewer, const std::string& tool) {
+        const std::string a = bytes_of(viewer);
+        ASSERT_FALSE(a.empty()) << viewer;
+        EXPECT_TRUE(a == bytes_of(tool)) << viewer << " differs from " << tool;
+    }
+
+    std::vector<std::string> m_files;
+};
+
+TEST_F(SameBytes, PolarPlotAfterEveryChange) {
+    m_files = synth(synth::SynthKind::Full, 72, 2);
+    TForm1& form = start(m_files);
+    form.RadioButton8.set_checked(true);
+    form.RadioButton3.set_checked(true);
+    form.RadioButton6.set_checked(true);
+    form.CheckBox1.set_checked(false);
+    form.Edit3.set_text("-20");
+    form.Edit4.set_text("30");
+    form.Button4.click(); // shows 2, leaves 3
+    form.Button4.click(); // shows 4, leaves 5
+    form.Edit7.set_text("300");
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Button10.click();
+    render("polar", "--size 300 --freq 2 --data direct --angle azimuth --grid -20,30 --point 5",
+           path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, PolarPlotAfterStartUp) {
+    m_files = synth(synth::SynthKind::Rotation, 36, 1);
+    TForm1& form = start(m_files);
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Button10.click();
+    render("polar", "", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, HotSpotImage) {
+    m_files = synth(synth::SynthKind::Rotation, 6, 1);
+    TForm1& form = start(m_files);
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Button11.click();
+    render("hotspot", "--point 1", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, RangeProfilePicture) {
+    m_files = synth(synth::SynthKind::Rotation, 36, 1);
+    TForm1& form = start(m_files);
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Displayform2->Button1.click();
+    render("profile", "", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, FullAnalysisPicture) {
+    m_files = synth(synth::SynthKind::Full, 72, 1);
+    TForm1& form = start(m_files);
+    form.Button7.click();
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Fullanalysis->Button2.click();
+    render("full", "", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+} // namespace
+} // namespace vistel::polar_test
