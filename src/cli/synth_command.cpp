@@ -46,8 +46,8 @@ int synth_command(const QStringList& args) {
     parser.addPositionalArgument("OUTDIR", "Directory for the micro files (created if missing).");
     const QCommandLineOption kind("kind",
                                   "rotation (azimuth 0..360 at one elevation), straight (points "
-                                  "along a line) or full (elevation rings, rounded up to whole "
-                                  "rings). Default rotation.",
+                                  "along a line) or full (elevation rings; the points are "
+                                  "rounded to whole rings). Default rotation.",
                                   "kind", "rotation");
     const QCommandLineOption points("points", "Number of viewing points, 1..8125. Default 36.", "N",
                                     "36");

@@ -44,7 +44,7 @@ public:
     explicit SynthModel(const SynthOptions& options);
 
     // The number of points: as asked, except that a full analysis is
-    // rounded up to whole elevation rings.
+    // rounded up to whole elevation rings (down near the limit of points).
     int32_t point_count() const { return m_count; }
     // Angle step in degrees: between neighbouring azimuths of a rotation or
     // of a ring, and between the rings of a full analysis.
