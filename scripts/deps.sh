@@ -19,4 +19,4 @@ vistel_install_packages() {
 VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev
     fonts-liberation fonts-dejavu-core)
 VISTEL_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth imagemagick clang-format)
+    xvfb xauth xdotool python3 imagemagick clang-format)

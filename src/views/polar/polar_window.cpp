@@ -1,5 +1,8 @@
 #include "views/polar/polar_window.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "shell/loading.h"
 #include "shell/store.h"
 #include "support/control_fonts.h"
@@ -66,12 +69,9 @@ void TForm1::place_controls() {
 
     GroupBox1.set_bounds(8, 72, 147, 88);
     GroupBox1.set_caption("Plot as function of:");
-    RadioButton5.set_bounds(8, 16, 130, 20);
     RadioButton5.set_caption("Display number");
     RadioButton5.set_checked(true);
-    RadioButton6.set_bounds(8, 38, 130, 20);
     RadioButton6.set_caption("azimuth angle");
-    RadioButton11.set_bounds(8, 60, 130, 20);
     RadioButton11.set_caption("Elevation angle");
 
     RadioGroup1.set_bounds(1, 160, 153, 121);
@@ -82,12 +82,8 @@ void TForm1::place_controls() {
     } data_types[] = {{&RadioButton1, "Sum of rangegates"},  {&RadioButton2, "Data added in phase"},
                       {&RadioButton3, "Only direct RCS"},    {&RadioButton4, "Only double refl."},
                       {&RadioButton12, "Only triple refl."}, {&RadioButton13, "All other refl."}};
-    int top = 14;
-    for (const auto& d : data_types) {
-        d.button->set_bounds(8, top, 140, 17);
+    for (const auto& d : data_types)
         d.button->set_caption(d.caption);
-        top += 17;
-    }
     RadioButton1.set_checked(true);
 
     const struct {
@@ -116,10 +112,6 @@ void TForm1::place_controls() {
 
     GroupBox2.set_bounds(8, 496, 497, 64);
     GroupBox2.set_caption("Frequency");
-    const int freq_left[] = {8, 120, 240, 368};
-    ui::RadioButton* freq[] = {&RadioButton7, &RadioButton8, &RadioButton9, &RadioButton10};
-    for (int k = 0; k < 4; ++k)
-        freq[k]->set_bounds(freq_left[k], 24, 110, 20);
     RadioButton7.set_caption("RadioButton7");
     RadioButton8.set_caption("RadioButton8");
     RadioButton9.set_caption("RadioButton9");
@@ -138,6 +130,37 @@ void TForm1::place_controls() {
     Edit6.set_text("0");
     StaticText8.set_position(504, 568);
     StaticText8.set_caption("ms");
+}
+
+namespace {
+
+constexpr int kRadioHeight = 20;
+
+// The layout places the boxes; their buttons share the part of each box
+// below its caption evenly, and that part depends on the caption's font.
+void spread_down(ui::GroupBox& box, std::initializer_list<ui::RadioButton*> buttons) {
+    const int height = box.client()->height();
+    const int n = static_cast<int>(buttons.size());
+    const int width = box.client()->width() - 8;
+    int k = 0;
+    for (ui::RadioButton* b : buttons) {
+        const int top = k * height / n;
+        b->set_bounds(6, top, width - 6, std::max(height / n, 1));
+        ++k;
+    }
+}
+
+} // namespace
+
+void TForm1::place_group_buttons() {
+    spread_down(GroupBox1, {&RadioButton5, &RadioButton6, &RadioButton11});
+    spread_down(RadioGroup1, {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4,
+                              &RadioButton12, &RadioButton13});
+    const int freq_left[] = {8, 120, 240, 368};
+    ui::RadioButton* freq[] = {&RadioButton7, &RadioButton8, &RadioButton9, &RadioButton10};
+    const int top = std::max((GroupBox2.client()->height() - kRadioHeight) / 2, 0);
+    for (int k = 0; k < 4; ++k)
+        freq[k]->set_bounds(freq_left[k], top, 110, kRadioHeight);
 }
 
 void TForm1::apply_control_fonts() {
@@ -163,6 +186,7 @@ void TForm1::apply_control_fonts() {
 
 void TForm1::FormCreate() {
     apply_control_fonts();
+    place_group_buttons();
     store.FILES_READ = false;
     store.FULLIMAGEDONE = false;
     store.FIRSTPUSH = true;

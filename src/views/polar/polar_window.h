@@ -102,6 +102,8 @@ public:
 
 private:
     void place_controls();
+    // Spreads the radio buttons over their boxes once the fonts are set.
+    void place_group_buttons();
     void bind_handlers();
     void apply_control_fonts();
     void show_frequency_controls();

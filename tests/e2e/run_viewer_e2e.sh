@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the viewer end-to-end test on a virtual X display. Without Xvfb,
+# xdotool, ImageMagick or Python 3 the test is skipped (exit code 77).
+# Usage: run_viewer_e2e.sh VISTEL VISTEL_CLI WORKDIR
+set -euo pipefail
+for tool in xvfb-run xdotool import convert python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+rm -rf "$3"
+# The test needs the real X platform, whatever the caller's environment says.
+unset QT_QPA_PLATFORM
+exec xvfb-run -a -s "-screen 0 1600x1200x24" \
+    python3 "$(dirname "$0")/viewer_e2e.py" "$@"
