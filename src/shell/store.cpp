@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace vistel {
@@ -42,12 +43,22 @@ ResultStore& create_store() {
 ResultStore& store = create_store();
 
 namespace {
-void destroy_store_texts() { store.~ResultStore(); }
+void destroy_store_texts() {
+    store.~ResultStore();
+}
 } // namespace
 
 void reset_store() {
     store.~ResultStore();
-    madvise(&store, kStoreBytes, MADV_DONTNEED);
+    // The small state in front of the large tables is cleared in place: it is
+    // resident anyway, and faulting a few megabytes back in after dropping
+    // them costs more than clearing them. The large tables go back to zero
+    // pages.
+    auto* base = reinterpret_cast<char*>(&store);
+    const auto large = static_cast<std::size_t>(reinterpret_cast<char*>(&store.FILEBUFFERS) - base);
+    const std::size_t cut = large / kPage * kPage;
+    std::memset(base, 0, cut);
+    madvise(base + cut, kStoreBytes - cut, MADV_DONTNEED);
     new (&store) ResultStore;
 }
 
