@@ -254,13 +254,17 @@ def main():
 
         xdotool("windowraise", main_window)
         click(main_window, 24 + 48, 312 + 12)  # "Start show"
-        time.sleep(1.5)
+        wait_for("the show moves the current display number",
+                 lambda: (lambda b: b and b != before)(blue_pixels(plot_region())))
         click(main_window, 24 + 48, 336 + 12)  # "Pause/Stop"
-        time.sleep(0.8)
-        after = wait_for("the show moved the current display number",
-                         lambda: (lambda b: b if b and b != before else None)(
-                             blue_pixels(plot_region())))
-        check(len(after) > 0, "the radial line follows the current point")
+
+        def stopped():
+            first = blue_pixels(plot_region())
+            time.sleep(1.0)
+            return first if first and first == blue_pixels(plot_region()) else None
+
+        after = wait_for("\"Pause/Stop\" stops the show", stopped)
+        check(after != before, "the show left the current display number moved")
 
         saved = os.path.join(work, "viewer_plot.bmp")
         click(main_window, 104 + 72, 464 + 12)  # "Save polar plot, size:"

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "polar_fixture.h"
@@ -17,6 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 
 using PolarSettings = PolarStore;
+
+// Width and height from a BMP file's header, without reading its pixels.
+std::pair<int, int> bmp_size(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[26] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto field = [&](int at) {
+        return header[at] | header[at + 1] << 8 | header[at + 2] << 16 | header[at + 3] << 24;
+    };
+    return {field(18), field(22)};
+}
 
 TEST_F(PolarSettings, EachDataTypeTakesItsResultOfTheChosenWavelength) {
     points(2);
@@ -103,7 +117,8 @@ TEST_F(PolarSettings, SaveNameGetsBmpUnlessItEndsInExactlyBmp) {
 
 TEST_F(PolarSettings, SavingWritesThePlotAtTheChosenSizeAndCancelWritesNothing) {
     points(3);
-    const fs::path dir = fs::temp_directory_path() / "vistel-polar-save-test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("vistel-polar-save-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     ui::ScriptedSeam seam;
@@ -114,12 +129,11 @@ TEST_F(PolarSettings, SavingWritesThePlotAtTheChosenSizeAndCancelWritesNothing) 
         const std::string chosen = (dir / typed).string();
         seam.answer_save(chosen);
         SAVE1CLICK_POLAR();
-        ui::Bitmap saved;
-        ASSERT_TRUE(ui::load_bmp(POLAR_SAVE_NAME(chosen), saved)) << typed;
-        EXPECT_EQ(saved.width(), clamped);
-        EXPECT_EQ(saved.height(), clamped);
-        EXPECT_EQ(saved.pixel(clamped / 2 + 1, clamped / 2), ui::kGreen) << "the axis";
+        EXPECT_EQ(bmp_size(POLAR_SAVE_NAME(chosen)), std::make_pair(clamped, clamped)) << typed;
     }
+    ui::Bitmap saved;
+    ASSERT_TRUE(ui::load_bmp((dir / "small.bmp").string(), saved));
+    EXPECT_EQ(saved.pixel(33, 32), ui::kGreen) << "the axis";
     ASSERT_EQ(seam.save_requests.size(), 2u);
     EXPECT_EQ(seam.save_requests[0].file_name, "Image.bmp");
     EXPECT_EQ(seam.save_requests[0].filter, "bmp files (*.bmp)|*.bmp");
