@@ -20,7 +20,8 @@ constexpr double kStraightLength = 1600.0;
 constexpr double kImageWidth = 10.0; // metres covered by the hot-spot image
 constexpr double kImageHeight = 6.0;
 constexpr double kRangeGate = 0.25; // metres per profile cell
-constexpr int32_t kCentreCell = 512;
+// The range profile picture shows profile cell 256 just left of its centre.
+constexpr int32_t kCentreCell = 256;
 constexpr double kMinDisplayRcs = 1.0e-4; // -40 dBsm
 constexpr double kMaxDisplayDb = 30.0;
 constexpr double kSidelobe = 0.22; // amplitude of a profile's neighbouring cells, about -13 dB

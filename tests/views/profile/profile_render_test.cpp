@@ -64,11 +64,10 @@ protected:
 TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
     const float gate = store.RANGEGATESIZE;
     ASSERT_GT(gate, 0.0f);
-    // Shift the window by 256 gates so the generator's centre cell (512)
-    // sits left of the picture's centre.
+    // Without an offset profile cell c shows at raster column c - 1; the
+    // generator's centre cell (256) sits just left of the picture's centre.
     ProfileRenderOptions render;
     render.frequency = 2;
-    render.offset = std::to_string(256.0 * gate);
     ui::Bitmap picture;
     ASSERT_TRUE(render_profile(render, picture).ok);
     EXPECT_EQ(picture.width(), 512);
@@ -79,7 +78,7 @@ TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
     for (int32_t i = 1; i <= 6; ++i) {
         const synth::SynthPoint point = model.point(i);
         for (const synth::ProfileEntry& e : point.summary[1].range) {
-            const int x = e.cell - 1 - 256;
+            const int x = e.cell - 1;
             if (x < 0 || x >= 512 || x == 77 || x == 418)
                 continue;
             ASSERT_EQ(picture.pixel(x, 39 + i), testing::colour_of(default_index(e.rcs)))
@@ -97,9 +96,8 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
     render.pixels_per_point = "2";
     render.scale_start = "-20";
     render.scale_end = "20";
-    // The generator's heights sit about cell 512: 255 gates of shift bring
-    // them to the centre.
-    render.offset = std::to_string(255.0 * store.RANGEGATESIZE);
+    // The generator's heights sit about cell 256, at the picture's centre.
+    render.offset = "0";
     ui::Bitmap picture;
     ASSERT_TRUE(render_profile(render, picture).ok);
     EXPECT_EQ(store.SELECTPRO, 2);
@@ -113,7 +111,7 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
         for (const synth::ProfileEntry& e : point.summary[0].height) {
             // Shifted column c shows at 2 (c - 257) + 256 and the next pixel
             // right of the centre, at 255 - 2 (256 - c) and the next pixel left.
-            const int c = e.cell - 255;
+            const int c = e.cell;
             const int x = c >= 257 ? 2 * (c - 257) + 256 : 255 - 2 * (256 - c);
             if (x < 0 || x >= 511 || x == 77 || x == 418 || x == 76 || x == 417)
                 continue;
