@@ -16,13 +16,13 @@ int render_full_command(const QStringList& args);
 
 namespace {
 
-struct RenderKind {
+struct RenderKindRow {
     const char* name;
     const char* summary;
     int (*run)(const QStringList& args);
 };
 
-constexpr RenderKind kKinds[] = {
+constexpr RenderKindRow kKinds[] = {
     {"hotspot", "the hot-spot image of one point", render_hotspot_command},
     {"polar", "the polar plot of RCS", render_polar_command},
     {"profile", "the range profile picture of all points", render_profile_command},

@@ -1,7 +1,8 @@
 #pragma once
 // The frame every "vistel-cli render KIND" shares: -o OUT, --force, the
-// files, the load, and writing the picture the kind made. A kind adds its
-// own options and turns them into a picture after the set is loaded.
+// files, the viewer's start-up on them (a ViewerSession), and writing the
+// picture the kind hands back. A kind adds its own options and makes its
+// changes through the main window's controls after the start-up.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -9,27 +10,32 @@
 #include <QStringList>
 
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "cli/cli_common.h"
 #include "toolkit/bitmap.h"
+
+namespace vistel {
+class TForm1;
+}
 
 namespace vistel::cli {
 
 struct RenderOutcome {
-    // Exit code: 0 when PICTURE is to be written.
-    int exit_code = 0;
-    const ui::Bitmap* picture = nullptr;
+    // 0 when PICTURE is to be written; else the exit code, after the kind
+    // said why.
+    int exit_code = kExitOk;
+    ui::Bitmap picture;
 };
 
-struct RenderKindSpec {
+struct RenderKind {
     QString name;        // "hotspot"
     QString description; // the --help text
     std::vector<QCommandLineOption> options;
-    // Called after the load, with the parsed options.
-    std::function<RenderOutcome(const QCommandLineParser& parser)> render;
+    // Called after the start-up, with the parsed options and the main window.
+    std::function<RenderOutcome(const QCommandLineParser& parser, TForm1& form)> render;
 };
 
-int run_render(const QStringList& args, const RenderKindSpec& spec);
+int run_render(const QStringList& args, const RenderKind& kind);
 
 } // namespace vistel::cli

@@ -4,9 +4,9 @@
 
 #include "cli/cli_common.h"
 #include "cli/render_frame.h"
+#include "cli/saved_pictures.h"
+#include "shell/store.h"
 #include "support/fields.h"
-#include "views/full/full_render.h"
-#include "views/full/full_unit.h"
 
 namespace vistel::cli {
 
@@ -17,7 +17,7 @@ const QString kName = QStringLiteral("render full");
 // Both texts must be numbers, as the scale edits accept them; a text the
 // edit would refuse keeps the old limit there, which is never what a
 // script means.
-bool split_limits(const QString& value, FullRenderOptions& options) {
+bool split_limits(const QString& value, FullChanges& changes) {
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() != 2)
         return false;
@@ -26,15 +26,15 @@ bool split_limits(const QString& value, FullRenderOptions& options) {
     const std::string upper = parts.at(1).toStdString();
     if (!READ_REAL(lower, number) || !READ_REAL(upper, number))
         return false;
-    options.lower = lower;
-    options.upper = upper;
+    changes.lower = lower;
+    changes.upper = upper;
     return true;
 }
 
 } // namespace
 
 int render_full_command(const QStringList& args) {
-    const QCommandLineOption freq("freq", "The wavelength chosen in the main window (1).", "K",
+    const QCommandLineOption freq("freq", "The frequency button K of the main window (1).", "K",
                                   "1");
     const QCommandLineOption data(
         "data", "What is coloured: sum (\"Sum of rangegates\") or polar (\"Data as polar plot\").",
@@ -42,34 +42,37 @@ int render_full_command(const QStringList& args) {
     const QCommandLineOption limits(
         "limits", "Lower and upper end of the colour scale in dB, instead of the data's.",
         "LOWER,UPPER");
-    RenderKindSpec spec;
-    spec.name = QStringLiteral("full");
-    spec.description = QStringLiteral(
+    RenderKind kind;
+    kind.name = QStringLiteral("full");
+    kind.description = QStringLiteral(
         "Writes the full analysis picture as the viewer's \"Save image\" saves it after "
         "\"Make full picture\".");
-    spec.options = {freq, data, limits};
-    spec.render = [=](const QCommandLineParser& parser) -> RenderOutcome {
-        FullRenderOptions options;
+    kind.options = {freq, data, limits};
+    kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
+        FullChanges changes;
         bool number = false;
-        options.frequency = parser.value(freq).toInt(&number);
-        if (!number || options.frequency < 1 || options.frequency > full_render_frequencies())
+        changes.frequency = parser.value(freq).toInt(&number);
+        if (!number || changes.frequency < 1 || changes.frequency > frequency_choices())
             return {usage_error(kName, QStringLiteral("--freq must lie in 1..") +
-                                           QString::number(full_render_frequencies())),
-                    nullptr};
+                                           QString::number(frequency_choices())),
+                    {}};
         const QString type = parser.value(data);
         if (type == QLatin1String("polar"))
-            options.data = fulla::DataType::PolarPlotData;
+            changes.data = fulla::DataType::PolarPlotData;
         else if (type != QLatin1String("sum"))
-            return {usage_error(kName, QStringLiteral("--data is sum or polar")), nullptr};
-        if (parser.isSet(limits) && !split_limits(parser.value(limits), options))
+            return {usage_error(kName, QStringLiteral("--data is sum or polar")), {}};
+        if (parser.isSet(limits) && !split_limits(parser.value(limits), changes))
             return {usage_error(kName, QStringLiteral("--limits takes two numbers: LOWER,UPPER")),
-                    nullptr};
-        const FullRender r = render_full(options);
-        if (!r.ok)
-            return {failure(kName, r.message), nullptr};
-        return {kExitOk, &fulla::unit.MYBITMAP};
+                    {}};
+        if (!has_full_picture())
+            return {failure(kName, "the set is not a full or straight-line analysis (analysis "
+                                   "type " +
+                                       std::to_string(store.RUNEVALUATION) +
+                                       "), so it has no full picture"),
+                    {}};
+        return {kExitOk, saved_full_picture(form, changes)};
     };
-    return run_render(args, spec);
+    return run_render(args, kind);
 }
 
 } // namespace vistel::cli

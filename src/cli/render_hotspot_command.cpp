@@ -3,34 +3,30 @@
 
 #include "cli/cli_common.h"
 #include "cli/render_frame.h"
+#include "cli/saved_pictures.h"
 #include "shell/store.h"
-#include "views/hotspot/film_unit.h"
-#include "views/hotspot/hotspot_render.h"
 
 namespace vistel::cli {
 
 int render_hotspot_command(const QStringList& args) {
     const QCommandLineOption point("point", "The display number of the point to show (1).", "N",
                                    "1");
-    RenderKindSpec spec;
-    spec.name = QStringLiteral("hotspot");
-    spec.description = QStringLiteral(
+    RenderKind kind;
+    kind.name = QStringLiteral("hotspot");
+    kind.description = QStringLiteral(
         "Writes the hot-spot image of point N as the viewer's \"Save Hot Spot Image\" saves it.");
-    spec.options = {point};
-    spec.render = [point](const QCommandLineParser& parser) -> RenderOutcome {
+    kind.options = {point};
+    kind.render = [point](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         const QString name = QStringLiteral("render hotspot");
         bool number = false;
         const int n = parser.value(point).toInt(&number);
         if (!number || n < 1 || n > store.NUMBEROFFILES)
             return {usage_error(name, QStringLiteral("--point must lie in 1..") +
                                           QString::number(store.NUMBEROFFILES)),
-                    nullptr};
-        const HotspotRender r = render_hotspot(n);
-        if (!r.ok)
-            return {failure(name, r.message), nullptr};
-        return {kExitOk, &film1.MYBITMAP};
+                    {}};
+        return {kExitOk, saved_hotspot_picture(form, n)};
     };
-    return run_render(args, spec);
+    return run_render(args, kind);
 }
 
 } // namespace vistel::cli

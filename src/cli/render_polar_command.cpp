@@ -6,11 +6,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "cli/cli_common.h"
-#include "cli/viewer_render.h"
+#include "cli/render_frame.h"
+#include "cli/saved_pictures.h"
 #include "shell/store.h"
 #include "support/fields.h"
 #include "views/polar/polar_settings.h"
@@ -102,46 +105,41 @@ int render_polar_command(const QStringList& args) {
                                   "default grid.",
                                   "CENTRE,OUTER");
     const QCommandLineOption point("point", "The current display number (1).", "N", "1");
-    RenderKindSpec spec;
-    spec.name = QStringLiteral("polar");
-    spec.description = QStringLiteral(
+    RenderKind kind;
+    kind.name = QStringLiteral("polar");
+    kind.description = QStringLiteral(
         "Writes the polar plot as the viewer's \"Save polar plot, size:\" saves it, after the\n"
         "frequency, data type, angle mode, grid, display number and size are set in this order.");
-    spec.options = {size, freq, data, angle, grid, point};
-    spec.render = [=](const QCommandLineParser& parser) -> RenderOutcome {
-        static ui::Bitmap picture;
-        TForm1& form = *Form1;
+    kind.options = {size, freq, data, angle, grid, point};
+    kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         int k = 0;
-        const int wavelengths = std::clamp(store.NUMBER_OF_WAVE_LENGTHS, 1, 4);
-        if (const int code = int_option(parser, freq, 1, wavelengths, k); code != kExitOk)
-            return {code, nullptr};
+        if (const int code = int_option(parser, freq, 1, frequency_choices(), k); code != kExitOk)
+            return {code, {}};
         ui::RadioButton* data_button = find_choice(form, kDataTypes, parser.value(data));
         if (!data_button)
             return {usage_error(kName, "--data must be sum, phase, direct, double, triple or "
                                        "other"),
-                    nullptr};
+                    {}};
         ui::RadioButton* angle_button = find_choice(form, kAngleModes, parser.value(angle));
         if (!angle_button)
-            return {usage_error(kName, "--angle must be number, azimuth or elevation"), nullptr};
+            return {usage_error(kName, "--angle must be number, azimuth or elevation"), {}};
         std::optional<Grid> limits;
         if (parser.isSet(grid) && !(limits = parse_grid(parser.value(grid))))
             return {usage_error(kName, "--grid takes two numbers CENTRE,OUTER with CENTRE below "
                                        "OUTER"),
-                    nullptr};
+                    {}};
         int n = 1;
         if (const int code = int_option(parser, point, 1, std::max(store.NUMBEROFFILES, 1), n);
             code != kExitOk)
-            return {code, nullptr};
+            return {code, {}};
         int plot_size = 0;
         if (parser.isSet(size)) {
             if (const int code = int_option(parser, size, INT32_MIN, INT32_MAX, plot_size);
                 code != kExitOk)
-                return {code, nullptr};
+                return {code, {}};
         }
 
-        ui::RadioButton* frequencies[] = {&form.RadioButton7, &form.RadioButton8,
-                                          &form.RadioButton9, &form.RadioButton10};
-        frequencies[k - 1]->set_checked(true);
+        choose_frequency(form, k);
         data_button->set_checked(true);
         angle_button->set_checked(true);
         if (limits)
@@ -150,10 +148,9 @@ int render_polar_command(const QStringList& args) {
         form.redraw_plot();
         if (parser.isSet(size))
             form.Edit7.set_text(parser.value(size).toStdString());
-        picture = SAVED_PLOT_PICTURE();
-        return {kExitOk, &picture};
+        return {kExitOk, SAVED_PLOT_PICTURE()};
     };
-    return run_viewer_render(args, spec);
+    return run_render(args, kind);
 }
 
 } // namespace vistel::cli

@@ -5,8 +5,8 @@
 
 #include "cli/cli_common.h"
 #include "cli/render_frame.h"
+#include "cli/saved_pictures.h"
 #include "support/fields.h"
-#include "views/profile/profile_render.h"
 
 namespace vistel::cli {
 
@@ -16,7 +16,7 @@ const QString kName = QStringLiteral("render profile");
 
 // The values must be what the edits accept: a text an edit refuses would
 // draw with its default instead, which is never what a script means.
-bool split_scale(const QString& value, ProfileRenderOptions& options) {
+bool split_scale(const QString& value, ProfileChanges& changes) {
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() != 2)
         return false;
@@ -25,15 +25,16 @@ bool split_scale(const QString& value, ProfileRenderOptions& options) {
     const std::string end = parts.at(1).toStdString();
     if (!READ_REAL(start, number) || !READ_REAL(end, number))
         return false;
-    options.scale_start = start;
-    options.scale_end = end;
+    changes.scale_start = start;
+    changes.scale_end = end;
     return true;
 }
 
 } // namespace
 
 int render_profile_command(const QStringList& args) {
-    const QCommandLineOption freq("freq", "The wavelength chosen in the main window.", "K");
+    const QCommandLineOption freq("freq", "The frequency button K of the main window (1).", "K",
+                                  "1");
     const QCommandLineOption profile(
         "profile", "The profile shown: hrr (\"HRR Profile\") or height (\"Height Profile\").",
         "MODE");
@@ -42,35 +43,31 @@ int render_profile_command(const QStringList& args) {
     const QCommandLineOption pixels("pixels-per-point",
                                     "Raster pixels per profile column, 1 or more.", "P");
     const QCommandLineOption offset("offset", "Shift of the range window in metres.", "M");
-    RenderKindSpec spec;
-    spec.name = QStringLiteral("profile");
-    spec.description = QStringLiteral(
+    RenderKind kind;
+    kind.name = QStringLiteral("profile");
+    kind.description = QStringLiteral(
         "Writes the range profile picture as the viewer's \"Save HRR plot\" saves it after "
         "start-up and the changes given.");
-    spec.options = {freq, profile, scale, pixels, offset};
-    spec.render = [=](const QCommandLineParser& parser) -> RenderOutcome {
-        ProfileRenderOptions options;
-        if (parser.isSet(freq)) {
-            bool number = false;
-            const int k = parser.value(freq).toInt(&number);
-            if (!number || k < 1 || k > profile_render_frequencies())
-                return {usage_error(kName, QStringLiteral("--freq must lie in 1..") +
-                                               QString::number(profile_render_frequencies())),
-                        nullptr};
-            options.frequency = k;
-        }
+    kind.options = {freq, profile, scale, pixels, offset};
+    kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
+        ProfileChanges changes;
+        bool number = false;
+        changes.frequency = parser.value(freq).toInt(&number);
+        if (!number || changes.frequency < 1 || changes.frequency > frequency_choices())
+            return {usage_error(kName, QStringLiteral("--freq must lie in 1..") +
+                                           QString::number(frequency_choices())),
+                    {}};
         if (parser.isSet(profile)) {
             const QString mode = parser.value(profile);
             if (mode == QLatin1String("hrr"))
-                options.mode = ProfileMode::Range;
+                changes.mode = ProfileMode::Range;
             else if (mode == QLatin1String("height"))
-                options.mode = ProfileMode::Height;
+                changes.mode = ProfileMode::Height;
             else
-                return {usage_error(kName, QStringLiteral("--profile is hrr or height")), nullptr};
+                return {usage_error(kName, QStringLiteral("--profile is hrr or height")), {}};
         }
-        if (parser.isSet(scale) && !split_scale(parser.value(scale), options))
-            return {usage_error(kName, QStringLiteral("--scale takes two numbers: START,END")),
-                    nullptr};
+        if (parser.isSet(scale) && !split_scale(parser.value(scale), changes))
+            return {usage_error(kName, QStringLiteral("--scale takes two numbers: START,END")), {}};
         if (parser.isSet(pixels)) {
             int32_t p = 0;
             const std::string text = parser.value(pixels).toStdString();
@@ -78,25 +75,20 @@ int render_profile_command(const QStringList& args) {
                 return {
                     usage_error(kName, QStringLiteral("--pixels-per-point takes a whole number, 1 "
                                                       "or more")),
-                    nullptr};
-            options.pixels_per_point = text;
+                    {}};
+            changes.pixels_per_point = text;
         }
         if (parser.isSet(offset)) {
             float m = 0.0f;
             const std::string text = parser.value(offset).toStdString();
             if (!READ_REAL(text, m))
                 return {usage_error(kName, QStringLiteral("--offset takes a number of metres")),
-                        nullptr};
-            options.offset = text;
+                        {}};
+            changes.offset = text;
         }
-        // The window goes with render_profile; its picture stays here.
-        static ui::Bitmap picture;
-        const ProfileRender r = render_profile(options, picture);
-        if (!r.ok)
-            return {failure(kName, r.message), nullptr};
-        return {kExitOk, &picture};
+        return {kExitOk, saved_profile_picture(form, changes)};
     };
-    return run_render(args, spec);
+    return run_render(args, kind);
 }
 
 } // namespace vistel::cli

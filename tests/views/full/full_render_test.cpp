@@ -1,8 +1,7 @@
-// The headless full analysis picture of synthetic sets: the rings land at
-// the radii of their elevations, the options take effect, and vistel-cli
-// render full writes the picture.
-
-#include "views/full/full_render.h"
+// The picture "Save image" writes on the viewer started on synthetic sets,
+// as vistel-cli render full makes it: the rings land at the radii of their
+// elevations, the changes take effect, and vistel-cli render full writes
+// the picture.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
+#include "cli/saved_pictures.h"
 #include "cli/synth/synth_set.h"
-#include "shell/loading.h"
+#include "cli/viewer_session.h"
 #include "shell/store.h"
 #include "toolkit/application.h"
 #include "toolkit/bmp_file.h"
@@ -24,6 +25,7 @@
 #include "views/full/full_colour.h"
 #include "views/full/full_picture.h"
 #include "views/full/full_unit.h"
+#include "views/polar/polar_plot.h"
 
 namespace vistel {
 namespace {
@@ -36,11 +38,13 @@ protected:
 
     void SetUp() override {
         reset_store();
+        reset_polar_unit();
         fulla::reset_unit();
         dir = fs::temp_directory_path() / ("full_render_" + std::to_string(getpid()));
         fs::remove_all(dir);
     }
     void TearDown() override {
+        session.reset();
         fs::remove_all(dir);
         reset_store();
     }
@@ -50,12 +54,12 @@ protected:
         EXPECT_TRUE(written.ok) << written.message;
         return written.files;
     }
-    void load(const std::vector<std::string>& files) {
-        ui::OpenDialogResult chosen;
-        chosen.accepted = true;
-        chosen.file_name = files.front();
-        chosen.files = files;
-        LOAD_CHOSEN_FILES(chosen);
+    // The viewer started on FILES, then the picture after CHANGES.
+    ui::Bitmap picture_after(const std::vector<std::string>& files,
+                             const cli::FullChanges& changes) {
+        session = std::make_unique<cli::ViewerSession>(files);
+        EXPECT_TRUE(cli::has_full_picture());
+        return cli::saved_full_picture(session->form(), changes);
     }
 
     static synth::SynthOptions full_options(int32_t points) {
@@ -71,16 +75,14 @@ protected:
     ui::ScriptedSeam seam;
     ui::SeamGuard guard{seam};
     fs::path dir;
+    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(FullRenderSet, RingsLieAtTheRadiiOfTheirElevations) {
     const synth::SynthOptions options = full_options(720);
     const synth::SynthModel model(options);
     ASSERT_EQ(model.angle_step(), 6.0);
-    load(write_set(options));
-    ASSERT_TRUE(render_full({}).ok);
-
-    const ui::Bitmap& picture = fulla::unit.MYBITMAP;
+    const ui::Bitmap picture = picture_after(write_set(options), {});
     ASSERT_EQ(picture.width(), 606);
     ASSERT_EQ(picture.height(), 606);
     const float p = fulla::RADIAL_CELL(6.0f);
@@ -109,13 +111,12 @@ TEST_F(FullRenderSet, RingsLieAtTheRadiiOfTheirElevations) {
 }
 
 TEST_F(FullRenderSet, FrequencyDataTypeAndLimitsTakeEffect) {
-    load(write_set(full_options(36)));
-    FullRenderOptions options;
-    options.frequency = 2;
-    options.data = fulla::DataType::PolarPlotData;
-    options.lower = "-20";
-    options.upper = "10";
-    ASSERT_TRUE(render_full(options).ok);
+    cli::FullChanges changes;
+    changes.frequency = 2;
+    changes.data = fulla::DataType::PolarPlotData;
+    changes.lower = "-20";
+    changes.upper = "10";
+    const ui::Bitmap picture = picture_after(write_set(full_options(36)), changes);
     EXPECT_EQ(store.FREQNR, 2);
     EXPECT_FALSE(fulla::unit.USEDEFAULTLIMITS);
     EXPECT_EQ(store.LOWERFULLA, -20.0f);
@@ -125,24 +126,9 @@ TEST_F(FullRenderSet, FrequencyDataTypeAndLimitsTakeEffect) {
     const int32_t i = store.FULLIMAGE[store.XPOSI[5]][store.YPOSI[5]];
     ASSERT_EQ(i, 5);
     EXPECT_EQ(store.TOTALRCS[5], store.SUMOFRGDATA[5][2]);
-    EXPECT_EQ(fulla::unit.MYBITMAP.pixel(store.XPOSI[5], store.YPOSI[5]),
+    EXPECT_EQ(picture.pixel(store.XPOSI[5], store.YPOSI[5]),
               static_cast<ui::Color>(
                   fulla::unit.DEV_BUF.LOOK_TABLE[fulla::CONVERT(store.SUMOFRGDATA[5][2])]));
-}
-
-TEST_F(FullRenderSet, RotationAndFrequenciesOutsideTheSetAreRefused) {
-    load(write_set(full_options(36)));
-    for (int32_t k : {0, 3}) {
-        FullRenderOptions options;
-        options.frequency = k;
-        const FullRender r = render_full(options);
-        EXPECT_FALSE(r.ok) << k;
-        EXPECT_NE(r.message.find("1..2"), std::string::npos) << r.message;
-    }
-    store.RUNEVALUATION = 0;
-    const FullRender r = render_full({});
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("no full picture"), std::string::npos) << r.message;
 }
 
 int run_cli(const std::string& arguments) {

@@ -1,6 +1,6 @@
-// The headless picture of a synthetic set shows the cells its generator drew.
-
-#include "views/hotspot/hotspot_render.h"
+// The picture "Save Hot Spot Image" writes on the viewer started on a
+// synthetic set, as vistel-cli render hotspot makes it, shows the cells the
+// set's generator drew.
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "cli/saved_pictures.h"
 #include "cli/synth/synth_set.h"
-#include "shell/loading.h"
+#include "cli/viewer_session.h"
 #include "shell/store.h"
 #include "toolkit/application.h"
 #include "toolkit/ui_seam.h"
+#include "views/full/full_unit.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
+#include "views/polar/polar_plot.h"
 
 namespace vistel {
 namespace {
@@ -29,6 +33,8 @@ protected:
 
     void SetUp() override {
         reset_store();
+        reset_polar_unit();
+        fulla::reset_unit();
         dir = fs::temp_directory_path() / ("hotspot_render_" + std::to_string(getpid()));
         fs::remove_all(dir);
         options.points = 5;
@@ -36,32 +42,31 @@ protected:
         options.rows = 30;
         const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
         ASSERT_TRUE(written.ok) << written.message;
-        ui::OpenDialogResult chosen;
-        chosen.accepted = true;
-        chosen.file_name = written.files.front();
-        chosen.files = written.files;
-        LOAD_CHOSEN_FILES(chosen);
+        session = std::make_unique<cli::ViewerSession>(written.files);
         ASSERT_EQ(store.NUMBEROFFILES, 5);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(dir);
+    }
 
     ui::ScriptedSeam seam;
     ui::SeamGuard guard{seam};
     synth::SynthOptions options;
     fs::path dir;
+    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(HotspotRenderSet, ThePictureOfAPointIsTheGeneratorsImage) {
     const HotspotPalette palette = hotspot_palette();
     for (int32_t point : {1, 4}) {
-        ASSERT_TRUE(render_hotspot(point).ok);
+        const ui::Bitmap picture = cli::saved_hotspot_picture(session->form(), point);
         const synth::HotspotImage drawn = synth::SynthModel(options).point(point).image;
         // Spots on a background: a comparison that means something.
         ASSERT_EQ(std::count(drawn.cells.begin(), drawn.cells.end(), 255), 1);
         ASSERT_GT(std::count_if(drawn.cells.begin(), drawn.cells.end(),
                                 [](uint8_t c) { return c > 0 && c < 254; }),
                   0);
-        const ui::Bitmap& picture = film1.MYBITMAP;
         ASSERT_EQ(picture.width(), drawn.cols);
         ASSERT_EQ(picture.height(), drawn.rows);
         for (int y = 0; y < drawn.rows; ++y)
@@ -70,14 +75,6 @@ TEST_F(HotspotRenderSet, ThePictureOfAPointIsTheGeneratorsImage) {
                 ASSERT_EQ(picture.pixel(x, y), palette[cell])
                     << "point " << point << " pixel " << x << "," << y;
             }
-    }
-}
-
-TEST_F(HotspotRenderSet, PointsOutsideTheSetAreRefused) {
-    for (int32_t point : {0, -1, 6}) {
-        const HotspotRender r = render_hotspot(point);
-        EXPECT_FALSE(r.ok) << point;
-        EXPECT_NE(r.message.find("1..5"), std::string::npos) << r.message;
     }
 }
 

@@ -95,5 +95,49 @@ TEST_F(SameBytes, FullAnalysisPicture) {
     expect_same(path("viewer.bmp"), path("tool.bmp"));
 }
 
+TEST_F(SameBytes, HotSpotImageOfAStep) {
+    m_files = synth(synth::SynthKind::Rotation, 6, 1);
+    TForm1& form = start(m_files);
+    form.Button4.click(); // shows 2
+    m_seam.answer_save(path("viewer.bmp"));
+    form.Button11.click();
+    render("hotspot", "--point 2", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, RangeProfilePictureAfterEveryChange) {
+    m_files = synth(synth::SynthKind::Rotation, 36, 2);
+    TForm1& form = start(m_files);
+    form.RadioButton8.set_checked(true);
+    TDisplayform2& profile = *form.Displayform2;
+    profile.RadioButton1.set_checked(true);
+    profile.Edit10.set_text("-20");
+    profile.Edit11.set_text("20");
+    profile.Edit12.set_text("2");
+    profile.Edit9.set_text("1.5");
+    m_seam.answer_save(path("viewer.bmp"));
+    profile.Button1.click();
+    render("profile", "--freq 2 --profile height --scale -20,20 --pixels-per-point 2 --offset 1.5",
+           path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
+TEST_F(SameBytes, FullAnalysisPictureAfterEveryChange) {
+    m_files = synth(synth::SynthKind::Full, 72, 2);
+    TForm1& form = start(m_files);
+    form.RadioButton8.set_checked(true);
+    form.Button7.click();
+    TFullanalysis& full = *form.Fullanalysis;
+    full.RadioGroup1.set_item_index(1);
+    full.CheckBox1.set_checked(false);
+    full.Edit1.set_text("-20");
+    full.Edit2.set_text("10");
+    full.Button1.click();
+    m_seam.answer_save(path("viewer.bmp"));
+    full.Button2.click();
+    render("full", "--freq 2 --data polar --limits -20,10", path("tool.bmp"));
+    expect_same(path("viewer.bmp"), path("tool.bmp"));
+}
+
 } // namespace
 } // namespace vistel::polar_test

@@ -1,7 +1,6 @@
-// The headless range profile picture of a synthetic set, in process and
-// through vistel-cli: the bands show the generator's profile cells.
-
-#include "views/profile/profile_render.h"
+// The picture "Save HRR plot" writes on the viewer started on a synthetic
+// set, as vistel-cli render profile makes it, in process and through the
+// tool: the bands show the generator's profile cells.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "cli/saved_pictures.h"
 #include "cli/synth/synth_model.h"
 #include "cli/synth/synth_set.h"
+#include "cli/viewer_session.h"
 #include "fake_profile_face.h"
 #include "profile_points.h"
 #include "shell/loading.h"
 #include "shell/store.h"
 #include "toolkit/application.h"
 #include "toolkit/ui_seam.h"
+#include "views/full/full_unit.h"
+#include "views/polar/polar_plot.h"
 
 namespace vistel {
 namespace {
@@ -32,6 +36,8 @@ protected:
 
     void SetUp() override {
         reset_store();
+        reset_polar_unit();
+        fulla::reset_unit();
         dir = fs::temp_directory_path() / ("profile_render_" + std::to_string(getpid()));
         fs::remove_all(dir);
         options.points = 6;
@@ -39,14 +45,31 @@ protected:
         const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
         ASSERT_TRUE(written.ok) << written.message;
         files = written.files;
+    }
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(dir);
+    }
+
+    // The range gate size the set brings, read by loading it alone; the
+    // store is left empty for the viewer's start-up.
+    float gate_of_set() {
         ui::OpenDialogResult chosen;
         chosen.accepted = true;
-        chosen.file_name = written.files.front();
-        chosen.files = written.files;
+        chosen.file_name = files.front();
+        chosen.files = files;
         LOAD_CHOSEN_FILES(chosen);
-        ASSERT_EQ(store.NUMBEROFFILES, 6);
+        const float gate = store.RANGEGATESIZE;
+        reset_store();
+        return gate;
     }
-    void TearDown() override { fs::remove_all(dir); }
+
+    // The viewer started on the set, then the picture after CHANGES.
+    ui::Bitmap picture_after(const cli::ProfileChanges& changes) {
+        session = std::make_unique<cli::ViewerSession>(files);
+        EXPECT_EQ(store.NUMBEROFFILES, 6);
+        return cli::saved_profile_picture(session->form(), changes);
+    }
 
     // The colour index the default scale gives an RCS read from a file.
     static uint8_t default_index(double rcs) {
@@ -59,17 +82,17 @@ protected:
     synth::SynthOptions options;
     std::vector<std::string> files;
     fs::path dir;
+    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
-    const float gate = store.RANGEGATESIZE;
+    const float gate = gate_of_set();
     ASSERT_GT(gate, 0.0f);
     // Without an offset profile cell c shows at raster column c - 1; the
     // generator's centre cell (256) sits just left of the picture's centre.
-    ProfileRenderOptions render;
-    render.frequency = 2;
-    ui::Bitmap picture;
-    ASSERT_TRUE(render_profile(render, picture).ok);
+    cli::ProfileChanges changes;
+    changes.frequency = 2;
+    const ui::Bitmap picture = picture_after(changes);
     EXPECT_EQ(picture.width(), 512);
     EXPECT_EQ(picture.height(), 40 + 6);
     EXPECT_EQ(store.RANGEGATESIZE, gate); // the set's gate, not the window's default
@@ -91,15 +114,14 @@ TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
 }
 
 TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
-    ProfileRenderOptions render;
-    render.mode = ProfileMode::Height;
-    render.pixels_per_point = "2";
-    render.scale_start = "-20";
-    render.scale_end = "20";
+    cli::ProfileChanges changes;
+    changes.mode = cli::ProfileMode::Height;
+    changes.pixels_per_point = "2";
+    changes.scale_start = "-20";
+    changes.scale_end = "20";
     // The generator's heights sit about cell 256, at the picture's centre.
-    render.offset = "0";
-    ui::Bitmap picture;
-    ASSERT_TRUE(render_profile(render, picture).ok);
+    changes.offset = "0";
+    const ui::Bitmap picture = picture_after(changes);
     EXPECT_EQ(store.SELECTPRO, 2);
     const synth::SynthModel model(options);
     testing::FakeProfileFace face;
@@ -123,13 +145,6 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
         }
     }
     EXPECT_GT(drawn, 6);
-}
-
-TEST_F(ProfileRenderSet, FrequencyOutsideTheSetIsRefused) {
-    ProfileRenderOptions render;
-    render.frequency = 3;
-    ui::Bitmap picture;
-    EXPECT_FALSE(render_profile(render, picture).ok);
 }
 
 // The tool's output is a BMP that an outside reader takes, at the size of
