@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 const std::string kInvalidData = "Exiting the Vistel application, invalid data in file.";
 const std::string kBuffersTooSmall = "Exiting the Vistel application, buffers too small.";
 
-struct PointSpec {
+struct PointLayout {
     int32_t s; // image start
     int32_t e; // length of the micro file
 };
@@ -63,18 +63,18 @@ std::vector<PointCopy> copy_points(int32_t first, int32_t last) {
 
 // Regions laid out as the micro-file loader leaves them, each followed by
 // two spare bytes, with bytes that differ per point and position.
-void lay_out_points(const std::vector<PointSpec>& points, int seed) {
+void lay_out_points(const std::vector<PointLayout>& points, int seed) {
     store.NUMBER_OF_WAVE_LENGTHS = 1;
     store.WAVE_LNGT[1] = 0.03f;
     store.MAX_COL = 8;
     store.MAX_ROW = 4;
     const auto n = static_cast<int32_t>(points.size());
     for (int32_t i = 1; i <= n; ++i) {
-        const PointSpec& spec = points[static_cast<std::size_t>(i - 1)];
+        const PointLayout& layout = points[static_cast<std::size_t>(i - 1)];
         store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
-        store.ENDOFDATA[i] = spec.e;
-        store.FILEPTRS[i] = spec.s;
-        for (int32_t p = 1; p <= spec.e; ++p)
+        store.ENDOFDATA[i] = layout.e;
+        store.FILEPTRS[i] = layout.s;
+        for (int32_t p = 1; p <= layout.e; ++p)
             store.FILEBUFFERS[store.STARTOFDATA[i] + p] =
                 static_cast<uint8_t>((seed * 131 + i * 31 + p * 7) % 251);
         // Horizontal transmitter, vertical first receiver, as a block that
@@ -193,7 +193,7 @@ protected:
 
 // One point spans more than a 65536-byte block; one has no image bytes
 // (its setup block filled the micro file); one is a point without data.
-const std::vector<PointSpec> kMixedSet = {{40, 200}, {30, 65536}, {25, 24}, {0, 0}, {33, 5000}};
+const std::vector<PointLayout> kMixedSet = {{40, 200}, {30, 65536}, {25, 24}, {0, 0}, {33, 5000}};
 
 TEST_F(PackedFileTest, PackedSetLoadsBackAsItWasAndPacksToTheSameBytes) {
     lay_out_points(kMixedSet, 1);
