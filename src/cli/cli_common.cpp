@@ -57,12 +57,18 @@ std::vector<std::string> local_names(const QStringList& args) {
     return names;
 }
 
-int load_files(const QString& name, const std::vector<std::string>& files) {
+int check_files_exist(const QString& name, const std::vector<std::string>& files) {
     for (const std::string& f : files) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(f, ec))
             return failure(name, f + ": no such file");
     }
+    return kExitOk;
+}
+
+int load_files(const QString& name, const std::vector<std::string>& files) {
+    if (const int code = check_files_exist(name, files); code != kExitOk)
+        return code;
     ui::OpenDialogResult chosen;
     chosen.accepted = true;
     chosen.file_name = files.front();
@@ -96,6 +102,37 @@ int check_output(const QString& name, const std::string& out, bool force) {
     if (access(dir.c_str(), W_OK | X_OK) != 0)
         return failure(name, "cannot write " + out + ": " + std::strerror(errno));
     return kExitOk;
+}
+
+OutputArguments parse_output_arguments(QCommandLineParser& parser, const QStringList& args,
+                                       const QString& name, const QString& out_help) {
+    const QCommandLineOption output({"o", "output"}, out_help, "OUT");
+    const QCommandLineOption force("force", "Replace OUT when it exists.");
+    parser.addOptions({output, force});
+    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
+                                 "FILE...");
+    OutputArguments a;
+    a.parsed = parse_arguments(parser, args, name);
+    if (!a.parsed.go_on)
+        return a;
+    a.parsed.go_on = false;
+    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+        a.parsed.exit_code = usage_error(name, "give the output file with -o OUT");
+        return a;
+    }
+    const QStringList operands = parser.positionalArguments();
+    if (operands.isEmpty()) {
+        a.parsed.exit_code = usage_error(name, "give at least one FILE");
+        return a;
+    }
+    a.out = local_name(parser.value(output));
+    a.parsed.exit_code = check_output(name, a.out, parser.isSet(force));
+    if (a.parsed.exit_code != kExitOk)
+        return a;
+    a.files = local_names(operands);
+    a.parsed.exit_code = check_files_exist(name, a.files);
+    a.parsed.go_on = a.parsed.exit_code == kExitOk;
+    return a;
 }
 
 } // namespace vistel::cli

@@ -38,11 +38,30 @@ int failure(const QString& name, const std::string& text);
 std::string local_name(const QString& arg);
 std::vector<std::string> local_names(const QStringList& args);
 
+// 0 when every name denotes an existing file, else 1 after naming the first
+// that does not.
+int check_files_exist(const QString& name, const std::vector<std::string>& files);
+
 // Loads the files as the viewer loads what its open dialog returns: the
 // first name decides micro or packed, the names are sorted and read. Every
 // name must denote an existing file. Returns 0, or the exit code after the
 // viewer's own message (1 for bad data).
 int load_files(const QString& name, const std::vector<std::string>& files);
+
+// The arguments of a command that writes one file from the loaded set:
+// "-o OUT [--force] [options] FILE...".
+struct OutputArguments {
+    Parsed parsed;   // go_on false: return parsed.exit_code at once
+    std::string out; // exactly the name given
+    std::vector<std::string> files;
+};
+
+// Adds -o/--output (described by OUT_HELP), --force and the FILE operands
+// to PARSER, which holds the command's own options; parses ARGS; refuses a
+// missing OUT or FILE (usage) and an OUT that may not be written, and a FILE
+// that does not exist.
+OutputArguments parse_output_arguments(QCommandLineParser& parser, const QStringList& args,
+                                       const QString& name, const QString& out_help);
 
 // Output files are never replaced unless asked: 0 when OUT may be written,
 // else 1 after saying why.

@@ -1,8 +1,6 @@
 #include "cli/render_frame.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "cli/picture_file.h"
 #include "cli/viewer_session.h"
@@ -14,34 +12,14 @@ int run_render(const QStringList& args, const RenderKind& kind) {
     const QString name = QStringLiteral("render ") + kind.name;
     QCommandLineParser parser;
     parser.setApplicationDescription(kind.description);
-    const QCommandLineOption output({"o", "output"},
-                                    "The picture to write: PNG for a name ending in .png, "
-                                    "else BMP.",
-                                    "OUT");
-    const QCommandLineOption force("force", "Replace OUT when it exists.");
-    parser.addOptions({output, force});
     for (const QCommandLineOption& o : kind.options)
         parser.addOption(o);
-    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
-                                 "FILE...");
-    const Parsed parsed = parse_arguments(parser, args, name);
-    if (!parsed.go_on)
-        return parsed.exit_code;
-    if (!parser.isSet(output) || parser.value(output).isEmpty())
-        return usage_error(name, "give the output file with -o OUT");
-    const QStringList operands = parser.positionalArguments();
-    if (operands.isEmpty())
-        return usage_error(name, "give at least one FILE");
-
-    const std::string out = local_name(parser.value(output));
-    if (const int code = check_output(name, out, parser.isSet(force)); code != kExitOk)
-        return code;
-    const std::vector<std::string> files = local_names(operands);
-    for (const std::string& f : files) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(f, ec))
-            return failure(name, f + ": no such file");
-    }
+    const OutputArguments a = parse_output_arguments(
+        parser, args, name, "The picture to write: PNG for a name ending in .png, else BMP.");
+    if (!a.parsed.go_on)
+        return a.parsed.exit_code;
+    const std::string& out = a.out;
+    const std::vector<std::string>& files = a.files;
     try {
         ViewerSession session(files);
         const RenderOutcome outcome = kind.render(parser, session.form());
