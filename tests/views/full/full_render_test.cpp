@@ -5,61 +5,31 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "cli/saved_pictures.h"
-#include "cli/synth/synth_set.h"
-#include "cli/viewer_session.h"
-#include "shell/store.h"
-#include "toolkit/application.h"
+#include "testing/viewer_set_test.h"
 #include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
 #include "views/full/full_colour.h"
 #include "views/full/full_picture.h"
-#include "views/full/full_unit.h"
-#include "views/polar/polar_plot.h"
 
 namespace vistel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FullRenderSet : public ::testing::Test {
+class FullRenderSet : public test::ViewerSetTest<> {
 protected:
-    static void SetUpTestSuite() { ui::ensure_qt_application(); }
-
-    void SetUp() override {
-        reset_store();
-        reset_polar_unit();
-        fulla::reset_unit();
-        dir = fs::temp_directory_path() / ("full_render_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dir);
-        reset_store();
-    }
-
-    std::vector<std::string> write_set(const synth::SynthOptions& options) {
-        const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
-        EXPECT_TRUE(written.ok) << written.message;
-        return written.files;
-    }
-    // The viewer started on FILES, then the picture after CHANGES.
-    ui::Bitmap picture_after(const std::vector<std::string>& files,
-                             const cli::FullChanges& changes) {
-        session = std::make_unique<cli::ViewerSession>(files);
+    // The viewer started on the set, then the picture after CHANGES.
+    ui::Bitmap picture_after(const cli::FullChanges& changes) {
+        cli::ViewerSession& session = start_session();
         EXPECT_TRUE(cli::has_full_picture());
-        return cli::saved_full_picture(session->form(), changes);
+        return cli::saved_full_picture(session.form(), changes);
     }
 
     static synth::SynthOptions full_options(int32_t points) {
@@ -71,18 +41,14 @@ protected:
         options.rows = 8;
         return options;
     }
-
-    ui::ScriptedSeam seam;
-    ui::SeamGuard guard{seam};
-    fs::path dir;
-    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(FullRenderSet, RingsLieAtTheRadiiOfTheirElevations) {
     const synth::SynthOptions options = full_options(720);
     const synth::SynthModel model(options);
     ASSERT_EQ(model.angle_step(), 6.0);
-    const ui::Bitmap picture = picture_after(write_set(options), {});
+    write_set(options);
+    const ui::Bitmap picture = picture_after({});
     ASSERT_EQ(picture.width(), 606);
     ASSERT_EQ(picture.height(), 606);
     const float p = fulla::RADIAL_CELL(6.0f);
@@ -116,7 +82,8 @@ TEST_F(FullRenderSet, FrequencyDataTypeAndLimitsTakeEffect) {
     changes.data = fulla::DataType::PolarPlotData;
     changes.lower = "-20";
     changes.upper = "10";
-    const ui::Bitmap picture = picture_after(write_set(full_options(36)), changes);
+    write_set(full_options(36));
+    const ui::Bitmap picture = picture_after(changes);
     EXPECT_EQ(store.FREQNR, 2);
     EXPECT_FALSE(fulla::unit.USEDEFAULTLIMITS);
     EXPECT_EQ(store.LOWERFULLA, -20.0f);
@@ -139,13 +106,13 @@ int run_cli(const std::string& arguments) {
 }
 
 TEST_F(FullRenderSet, CommandWritesThe606By606PictureOrSaysWhyNot) {
-    const fs::path full = dir / "full";
-    const fs::path rotation = dir / "rotation";
+    const fs::path full = m_dir / "full";
+    const fs::path rotation = m_dir / "rotation";
     ASSERT_TRUE(synth::write_synth_set(full.string(), full_options(36)).ok);
     synth::SynthOptions rotation_options = full_options(12);
     rotation_options.kind = synth::SynthKind::Rotation;
     ASSERT_TRUE(synth::write_synth_set(rotation.string(), rotation_options).ok);
-    const std::string out = (dir / "full.bmp").string();
+    const std::string out = path("full.bmp");
     const std::string files = "'" + full.string() + "'/*.mic";
 
     ASSERT_EQ(run_cli("render full -o '" + out + "' --freq 2 --limits -20,10 " + files), 0);
@@ -155,13 +122,13 @@ TEST_F(FullRenderSet, CommandWritesThe606By606PictureOrSaysWhyNot) {
     EXPECT_EQ(written.height(), 606);
 
     EXPECT_EQ(run_cli("render full -o '" + out + "' " + files), 1) << "OUT exists";
-    const std::string other = "-o '" + (dir / "other.bmp").string() + "' ";
+    const std::string other = "-o '" + path("other.bmp") + "' ";
     EXPECT_EQ(run_cli("render full " + other + "'" + rotation.string() + "'/*.mic"), 1);
     EXPECT_EQ(run_cli("render full " + other + "--freq 3 " + files), 2);
     EXPECT_EQ(run_cli("render full " + other + "--data phase " + files), 2);
     EXPECT_EQ(run_cli("render full " + other + "--limits 5 " + files), 2);
     EXPECT_EQ(run_cli("render full " + other + "--limits 5,x " + files), 2);
-    EXPECT_FALSE(fs::exists(dir / "other.bmp"));
+    EXPECT_FALSE(fs::exists(path("other.bmp")));
 }
 
 } // namespace

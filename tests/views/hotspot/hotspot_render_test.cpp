@@ -4,63 +4,34 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "cli/saved_pictures.h"
-#include "cli/synth/synth_set.h"
-#include "cli/viewer_session.h"
-#include "shell/store.h"
-#include "toolkit/application.h"
-#include "toolkit/ui_seam.h"
-#include "views/full/full_unit.h"
-#include "views/hotspot/film_unit.h"
+#include "testing/viewer_set_test.h"
 #include "views/hotspot/hotspot_drawing.h"
-#include "views/polar/polar_plot.h"
 
 namespace vistel {
 namespace {
 
-namespace fs = std::filesystem;
-
-class HotspotRenderSet : public ::testing::Test {
+class HotspotRenderSet : public test::ViewerSetTest<> {
 protected:
-    static void SetUpTestSuite() { ui::ensure_qt_application(); }
-
     void SetUp() override {
-        reset_store();
-        reset_polar_unit();
-        fulla::reset_unit();
-        dir = fs::temp_directory_path() / ("hotspot_render_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        ViewerSetTest::SetUp();
         options.points = 5;
         options.cols = 40;
         options.rows = 30;
-        const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
-        ASSERT_TRUE(written.ok) << written.message;
-        session = std::make_unique<cli::ViewerSession>(written.files);
+        ASSERT_NO_FATAL_FAILURE(write_set(options));
+        start_session();
         ASSERT_EQ(store.NUMBEROFFILES, 5);
     }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dir);
-    }
 
-    ui::ScriptedSeam seam;
-    ui::SeamGuard guard{seam};
     synth::SynthOptions options;
-    fs::path dir;
-    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(HotspotRenderSet, ThePictureOfAPointIsTheGeneratorsImage) {
     const HotspotPalette palette = hotspot_palette();
     for (int32_t point : {1, 4}) {
-        const ui::Bitmap picture = cli::saved_hotspot_picture(session->form(), point);
+        const ui::Bitmap picture = cli::saved_hotspot_picture(m_session->form(), point);
         const synth::HotspotImage drawn = synth::SynthModel(options).point(point).image;
         // Spots on a background: a comparison that means something.
         ASSERT_EQ(std::count(drawn.cells.begin(), drawn.cells.end(), 255), 1);

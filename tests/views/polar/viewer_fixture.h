@@ -2,22 +2,13 @@
 // The viewer started on a synthetic set, on Qt's offscreen platform, with
 // its dialogs answered by a script.
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/synth/synth_set.h"
-#include "shell/store.h"
-#include "toolkit/application.h"
-#include "toolkit/ui_seam.h"
-#include "views/full/full_unit.h"
-#include "views/polar/polar_plot.h"
+#include "testing/viewer_set_test.h"
+#include "toolkit/bitmap.h"
 #include "views/polar/polar_window.h"
 
 namespace vistel::polar_test {
@@ -34,22 +25,11 @@ public:
     }
 };
 
-class ViewerTest : public ::testing::Test {
+class ViewerTest : public test::ViewerSetTest<ActingSeam> {
 protected:
-    void SetUp() override {
-        ui::ensure_qt_application();
-        reset_store();
-        reset_polar_unit();
-        fulla::reset_unit();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("vistel-polar-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
     void TearDown() override {
         m_form.reset();
-        std::filesystem::remove_all(m_dir);
+        ViewerSetTest::TearDown();
     }
 
     std::vector<std::string> synth(synth::SynthKind kind, int32_t points, int32_t wavelengths) {
@@ -57,10 +37,8 @@ protected:
         options.kind = kind;
         options.points = points;
         options.wavelengths = wavelengths;
-        const std::string dir = (m_dir / "set").string();
-        const synth::SynthSetResult r = synth::write_synth_set(dir, options);
-        EXPECT_TRUE(r.ok) << r.message;
-        return r.files;
+        write_set(options);
+        return m_files;
     }
 
     // Creates and shows the main window on FILES: the whole start-up.
@@ -71,11 +49,6 @@ protected:
         return *m_form;
     }
 
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-
-    ActingSeam m_seam;
-    ui::SeamGuard m_guard{m_seam};
-    std::filesystem::path m_dir;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -35,13 +35,10 @@ protected:
         ASSERT_FALSE(a.empty()) << viewer;
         EXPECT_TRUE(a == bytes_of(tool)) << viewer << " differs from " << tool;
     }
-
-    std::vector<std::string> m_files;
 };
 
 TEST_F(SameBytes, PolarPlotAfterEveryChange) {
-    m_files = synth(synth::SynthKind::Full, 72, 2);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Full, 72, 2));
     form.RadioButton8.set_checked(true);
     form.RadioButton3.set_checked(true);
     form.RadioButton6.set_checked(true);
@@ -59,8 +56,7 @@ TEST_F(SameBytes, PolarPlotAfterEveryChange) {
 }
 
 TEST_F(SameBytes, PolarPlotAfterStartUp) {
-    m_files = synth(synth::SynthKind::Rotation, 36, 1);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
     m_seam.answer_save(path("viewer.bmp"));
     form.Button10.click();
     render("polar", "", path("tool.bmp"));
@@ -68,8 +64,7 @@ TEST_F(SameBytes, PolarPlotAfterStartUp) {
 }
 
 TEST_F(SameBytes, HotSpotImage) {
-    m_files = synth(synth::SynthKind::Rotation, 6, 1);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 6, 1));
     m_seam.answer_save(path("viewer.bmp"));
     form.Button11.click();
     render("hotspot", "--point 1", path("tool.bmp"));
@@ -77,8 +72,7 @@ TEST_F(SameBytes, HotSpotImage) {
 }
 
 TEST_F(SameBytes, RangeProfilePicture) {
-    m_files = synth(synth::SynthKind::Rotation, 36, 1);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
     m_seam.answer_save(path("viewer.bmp"));
     form.Displayform2->Button1.click();
     render("profile", "", path("tool.bmp"));
@@ -86,8 +80,7 @@ TEST_F(SameBytes, RangeProfilePicture) {
 }
 
 TEST_F(SameBytes, FullAnalysisPicture) {
-    m_files = synth(synth::SynthKind::Full, 72, 1);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Full, 72, 1));
     form.Button7.click();
     m_seam.answer_save(path("viewer.bmp"));
     form.Fullanalysis->Button2.click();
@@ -96,8 +89,7 @@ TEST_F(SameBytes, FullAnalysisPicture) {
 }
 
 TEST_F(SameBytes, HotSpotImageOfAStep) {
-    m_files = synth(synth::SynthKind::Rotation, 6, 1);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 6, 1));
     form.Button4.click(); // shows 2
     m_seam.answer_save(path("viewer.bmp"));
     form.Button11.click();
@@ -106,8 +98,7 @@ TEST_F(SameBytes, HotSpotImageOfAStep) {
 }
 
 TEST_F(SameBytes, RangeProfilePictureAfterEveryChange) {
-    m_files = synth(synth::SynthKind::Rotation, 36, 2);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 2));
     form.RadioButton8.set_checked(true);
     TDisplayform2& profile = *form.Displayform2;
     profile.RadioButton1.set_checked(true);
@@ -123,8 +114,7 @@ TEST_F(SameBytes, RangeProfilePictureAfterEveryChange) {
 }
 
 TEST_F(SameBytes, FullAnalysisPictureAfterEveryChange) {
-    m_files = synth(synth::SynthKind::Full, 72, 2);
-    TForm1& form = start(m_files);
+    TForm1& form = start(synth(synth::SynthKind::Full, 72, 2));
     form.RadioButton8.set_checked(true);
     form.Button7.click();
     TFullanalysis& full = *form.Fullanalysis;

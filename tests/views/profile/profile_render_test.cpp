@@ -4,51 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "cli/saved_pictures.h"
 #include "cli/synth/synth_model.h"
-#include "cli/synth/synth_set.h"
-#include "cli/viewer_session.h"
 #include "fake_profile_face.h"
 #include "profile_points.h"
 #include "shell/loading.h"
-#include "shell/store.h"
-#include "toolkit/application.h"
-#include "toolkit/ui_seam.h"
-#include "views/full/full_unit.h"
-#include "views/polar/polar_plot.h"
+#include "testing/viewer_set_test.h"
 
 namespace vistel {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ProfileRenderSet : public ::testing::Test {
+class ProfileRenderSet : public test::ViewerSetTest<> {
 protected:
-    static void SetUpTestSuite() { ui::ensure_qt_application(); }
-
     void SetUp() override {
-        reset_store();
-        reset_polar_unit();
-        fulla::reset_unit();
-        dir = fs::temp_directory_path() / ("profile_render_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        ViewerSetTest::SetUp();
         options.points = 6;
         options.wavelengths = 2;
-        const synth::SynthSetResult written = synth::write_synth_set(dir.string(), options);
-        ASSERT_TRUE(written.ok) << written.message;
-        files = written.files;
-    }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dir);
+        ASSERT_NO_FATAL_FAILURE(write_set(options));
     }
 
     // The range gate size the set brings, read by loading it alone; the
@@ -56,8 +32,8 @@ protected:
     float gate_of_set() {
         ui::OpenDialogResult chosen;
         chosen.accepted = true;
-        chosen.file_name = files.front();
-        chosen.files = files;
+        chosen.file_name = m_files.front();
+        chosen.files = m_files;
         LOAD_CHOSEN_FILES(chosen);
         const float gate = store.RANGEGATESIZE;
         reset_store();
@@ -66,9 +42,9 @@ protected:
 
     // The viewer started on the set, then the picture after CHANGES.
     ui::Bitmap picture_after(const cli::ProfileChanges& changes) {
-        session = std::make_unique<cli::ViewerSession>(files);
+        cli::ViewerSession& session = start_session();
         EXPECT_EQ(store.NUMBEROFFILES, 6);
-        return cli::saved_profile_picture(session->form(), changes);
+        return cli::saved_profile_picture(session.form(), changes);
     }
 
     // The colour index the default scale gives an RCS read from a file.
@@ -77,12 +53,7 @@ protected:
         return face.display.CONVERT(static_cast<float>(rcs));
     }
 
-    ui::ScriptedSeam seam;
-    ui::SeamGuard guard{seam};
     synth::SynthOptions options;
-    std::vector<std::string> files;
-    fs::path dir;
-    std::unique_ptr<cli::ViewerSession> session;
 };
 
 TEST_F(ProfileRenderSet, BandsShowTheGeneratorsCells) {
@@ -152,9 +123,9 @@ TEST_F(ProfileRenderSet, HeightProfilesAndMagnification) {
 TEST_F(ProfileRenderSet, CommandLineWritesABmpOthersRead) {
     if (std::system("identify -version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "ImageMagick's identify is not installed";
-    const std::string out = (dir / "hrr.bmp").string();
+    const std::string out = path("hrr.bmp");
     std::string command = std::string(VISTEL_CLI_PATH) + " render profile -o " + out;
-    for (const std::string& f : files)
+    for (const std::string& f : m_files)
         command += " " + f;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     FILE* p = popen(("identify -format '%m %w %h' " + out).c_str(), "r");
