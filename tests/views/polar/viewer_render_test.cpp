@@ -30,6 +30,16 @@ protected:
         ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();
     }
 
+    // Saves the picture through SAVE and expects the bytes that
+    // vistel-cli render KIND writes with OPTIONS.
+    void expect_saved_as_rendered(ui::Button& save, const std::string& kind,
+                                  const std::string& options) {
+        m_seam.answer_save(path("viewer.bmp"));
+        save.click();
+        render(kind, options, path("tool.bmp"));
+        expect_same(path("viewer.bmp"), path("tool.bmp"));
+    }
+
     void expect_same(const std::string& viewer, const std::string& tool) {
         const std::string a = bytes_of(viewer);
         ASSERT_FALSE(a.empty()) << viewer;
@@ -48,53 +58,36 @@ TEST_F(SameBytes, PolarPlotAfterEveryChange) {
     form.Button4.click(); // shows 2, leaves 3
     form.Button4.click(); // shows 4, leaves 5
     form.Edit7.set_text("300");
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Button10.click();
-    render("polar", "--size 300 --freq 2 --data direct --angle azimuth --grid -20,30 --point 5",
-           path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(
+        form.Button10, "polar",
+        "--size 300 --freq 2 --data direct --angle azimuth --grid -20,30 --point 5");
 }
 
 TEST_F(SameBytes, PolarPlotAfterStartUp) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Button10.click();
-    render("polar", "", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(form.Button10, "polar", "");
 }
 
 TEST_F(SameBytes, HotSpotImage) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 6, 1));
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Button11.click();
-    render("hotspot", "--point 1", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(form.Button11, "hotspot", "--point 1");
 }
 
 TEST_F(SameBytes, RangeProfilePicture) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Displayform2->Button1.click();
-    render("profile", "", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(form.Displayform2->Button1, "profile", "");
 }
 
 TEST_F(SameBytes, FullAnalysisPicture) {
     TForm1& form = start(synth(synth::SynthKind::Full, 72, 1));
     form.Button7.click();
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Fullanalysis->Button2.click();
-    render("full", "", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(form.Fullanalysis->Button2, "full", "");
 }
 
 TEST_F(SameBytes, HotSpotImageOfAStep) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 6, 1));
     form.Button4.click(); // shows 2
-    m_seam.answer_save(path("viewer.bmp"));
-    form.Button11.click();
-    render("hotspot", "--point 2", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(form.Button11, "hotspot", "--point 2");
 }
 
 TEST_F(SameBytes, RangeProfilePictureAfterEveryChange) {
@@ -106,11 +99,9 @@ TEST_F(SameBytes, RangeProfilePictureAfterEveryChange) {
     profile.Edit11.set_text("20");
     profile.Edit12.set_text("2");
     profile.Edit9.set_text("1.5");
-    m_seam.answer_save(path("viewer.bmp"));
-    profile.Button1.click();
-    render("profile", "--freq 2 --profile height --scale -20,20 --pixels-per-point 2 --offset 1.5",
-           path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(
+        profile.Button1, "profile",
+        "--freq 2 --profile height --scale -20,20 --pixels-per-point 2 --offset 1.5");
 }
 
 TEST_F(SameBytes, FullAnalysisPictureAfterEveryChange) {
@@ -123,10 +114,7 @@ TEST_F(SameBytes, FullAnalysisPictureAfterEveryChange) {
     full.Edit1.set_text("-20");
     full.Edit2.set_text("10");
     full.Button1.click();
-    m_seam.answer_save(path("viewer.bmp"));
-    full.Button2.click();
-    render("full", "--freq 2 --data polar --limits -20,10", path("tool.bmp"));
-    expect_same(path("viewer.bmp"), path("tool.bmp"));
+    expect_saved_as_rendered(full.Button2, "full", "--freq 2 --data polar --limits -20,10");
 }
 
 } // namespace
