@@ -5,23 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "vector_values.h"
+
 namespace vistel {
 namespace {
 
-T_VECTOR vec(float x, float y, float z) {
-    T_VECTOR v{};
-    v[1] = x;
-    v[2] = y;
-    v[3] = z;
-    return v;
-}
-
-T_CVECTOR cvec(float rX, float iX, float rY, float iY) {
-    T_CVECTOR c{};
-    c[1] = vec(rX, rY, 0.0f);
-    c[2] = vec(iX, iY, 0.0f);
-    return c;
-}
+using test::cvec;
+using test::vec;
 
 constexpr float kHalfPi32 = 1.5707963705062866f;
 

@@ -10,25 +10,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "vector_values.h"
+
 namespace vistel {
 namespace {
 
 namespace fs = std::filesystem;
 
-T_VECTOR vec(float x, float y, float z) {
-    T_VECTOR v{};
-    v[1] = x;
-    v[2] = y;
-    v[3] = z;
-    return v;
-}
-
-T_CVECTOR cvec(float rX, float iX, float rY, float iY) {
-    T_CVECTOR c{};
-    c[1] = vec(rX, rY, 0.0f);
-    c[2] = vec(iX, iY, 0.0f);
-    return c;
-}
+using test::cvec;
+using test::vec;
 
 // A type-2 setup filled by hand, every setting with a value of its own.
 void fill_setup(ResultStore& s) {
