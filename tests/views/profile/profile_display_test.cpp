@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -492,7 +494,8 @@ TEST_F(ProfileDisplayTest, SaveHrrPlotWritesTheRasterWithoutTint) {
     for (int32_t i = 1; i <= 4; ++i)
         add_point(i, 300.0f, 1.0f, {{100 + i, 10.0f}});
     load();
-    const auto dir = std::filesystem::temp_directory_path() / "vistel_profile_save";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vistel_profile_save_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto chosen = (dir / "plot").string();
     seam.answer_save(chosen);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "profile_points.h"
@@ -152,7 +154,8 @@ TEST_F(ProfileWindow, SaveButtonWritesThePictureUnderTheNameRule) {
     TDisplayform2 form;
     form.SHOW();
     load(form);
-    const auto dir = std::filesystem::temp_directory_path() / "vistel_profile_window";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vistel_profile_window_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     seam.answer_save((dir / "plot.BMP").string());
     form.Button1.click();
