@@ -1,0 +1,323 @@
+// Loading a result set (micro files, or their packed file) and packing it,
+// each beside its floor measured in the same run: plain reads of the same
+// files into a buffer, and plain writes of the same number of bytes to a
+// file. bench/run prints the ratios.
+//
+// The store is emptied (reset_store) before every load, so each load lands
+// in pages the process has not touched, as the one load of a viewer run
+// does; the read floors land in fresh pages too. The "Resident" floors read
+// into pages made resident beforehand: the difference is what the system
+// charges for handing out memory, which no loader avoids.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_data.h"
+#include "files/packed_file.h"
+#include "shell/loading.h"
+#include "shell/store.h"
+#include "toolkit/ui_seam.h"
+
+namespace {
+
+using namespace vistel;
+using bench::BenchSet;
+using bench::SetKind;
+
+constexpr int32_t kBlock = MAXGRCBUF;
+
+[[noreturn]] void fail(const std::string& why) {
+    std::perror(why.c_str());
+    std::exit(2);
+}
+
+// Anonymous pages, like the store's: release() hands them back, so that the
+// next round writes into memory that reads as zero; touch() makes them all
+// resident.
+class PageBuffer {
+public:
+    explicit PageBuffer(int64_t size) : m_size(static_cast<std::size_t>(size)) {
+        m_data = static_cast<uint8_t*>(
+            mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        if (m_data == MAP_FAILED)
+            fail("mmap");
+    }
+    ~PageBuffer() { munmap(m_data, m_size); }
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+
+    void release() { madvise(m_data, m_size, MADV_DONTNEED); }
+    void touch() { std::memset(m_data, 1, m_size); }
+    uint8_t* data() { return m_data; }
+
+private:
+    std::size_t m_size;
+    uint8_t* m_data;
+};
+
+ui::OpenDialogResult chosen_files(const std::vector<std::string>& files) {
+    ui::OpenDialogResult chosen;
+    chosen.accepted = true;
+    chosen.file_name = files.front();
+    chosen.files = files;
+    return chosen;
+}
+
+void load(const ui::OpenDialogResult& chosen) {
+    try {
+        LOAD_CHOSEN_FILES(chosen);
+    } catch (const ui::ProgramEnded&) {
+        fail("the benchmark set does not load");
+    }
+}
+
+// Reads up to LIMIT bytes of NAME into DST with plain reads; the count.
+int64_t read_file(const std::string& name, uint8_t* dst, int64_t limit) {
+    const int fd = open(name.c_str(), O_RDONLY);
+    if (fd < 0)
+        fail(name);
+    int64_t done = 0;
+    while (done < limit) {
+        const ssize_t n =
+            read(fd, dst + done, static_cast<std::size_t>(std::min<int64_t>(limit - done, kBlock)));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    close(fd);
+    return done;
+}
+
+void count_bytes(benchmark::State& state, int64_t bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+}
+
+// User and system time and page faults of the timed part of each round, as
+// counters per round: they tell the work in the program from the work the
+// system does for it, and are less disturbed by other load on the machine
+// than the elapsed time.
+class Usage {
+public:
+    explicit Usage(benchmark::State& state) : m_state(state) {}
+    ~Usage() {
+        const double rounds = std::max<double>(1.0, static_cast<double>(m_state.iterations()));
+        m_state.counters["user_ms"] = m_user_ms / rounds;
+        m_state.counters["sys_ms"] = m_sys_ms / rounds;
+        m_state.counters["faults"] = m_faults / rounds;
+    }
+    Usage(const Usage&) = delete;
+    Usage& operator=(const Usage&) = delete;
+
+    void begin() { getrusage(RUSAGE_SELF, &m_at); }
+    void end() {
+        rusage now{};
+        getrusage(RUSAGE_SELF, &now);
+        m_user_ms += ms(now.ru_utime) - ms(m_at.ru_utime);
+        m_sys_ms += ms(now.ru_stime) - ms(m_at.ru_stime);
+        m_faults += static_cast<double>(now.ru_minflt - m_at.ru_minflt);
+    }
+
+private:
+    static double ms(const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    }
+
+    benchmark::State& m_state;
+    rusage m_at{};
+    double m_user_ms = 0.0, m_sys_ms = 0.0, m_faults = 0.0;
+};
+
+void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    const ui::OpenDialogResult chosen = chosen_files(set.files);
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard(seam);
+    Usage usage(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset_store();
+        state.ResumeTiming();
+        usage.begin();
+        load(chosen);
+        usage.end();
+    }
+    count_bytes(state, set.micro_bytes);
+    reset_store();
+}
+
+// Where a floor reads to: fresh pages, as the store's are at the one load
+// of a viewer run, or pages made resident before the timing starts.
+enum class Pages { Fresh, Resident };
+
+void prepare(PageBuffer& buffer, Pages pages) {
+    if (pages == Pages::Resident)
+        buffer.touch();
+}
+
+void before_round(benchmark::State& state, PageBuffer& buffer, Pages pages) {
+    if (pages == Pages::Resident)
+        return;
+    state.PauseTiming();
+    buffer.release();
+    state.ResumeTiming();
+}
+
+// Each file read whole, one region after the other with the loader's
+// two-byte gaps.
+void read_micro_floor(benchmark::State& state, SetKind kind, Pages pages) {
+    const BenchSet set = bench::bench_set(kind);
+    const auto room = set.micro_bytes + 2 * static_cast<int64_t>(set.files.size()) + kBlock;
+    PageBuffer buffer(room);
+    prepare(buffer, pages);
+    Usage usage(state);
+    for (auto _ : state) {
+        before_round(state, buffer, pages);
+        usage.begin();
+        int64_t at = 0;
+        for (const std::string& name : set.files)
+            at += read_file(name, buffer.data() + at, kBlock) + 2;
+        usage.end();
+        benchmark::DoNotOptimize(at);
+    }
+    count_bytes(state, set.micro_bytes);
+}
+
+void BM_FloorReadMicroFiles(benchmark::State& state, SetKind kind) {
+    read_micro_floor(state, kind, Pages::Fresh);
+}
+
+void BM_FloorReadMicroFilesResident(benchmark::State& state, SetKind kind) {
+    read_micro_floor(state, kind, Pages::Resident);
+}
+
+void BM_LoadPackedFile(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    const ui::OpenDialogResult chosen = chosen_files({set.packed});
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard(seam);
+    Usage usage(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset_store();
+        state.ResumeTiming();
+        usage.begin();
+        load(chosen);
+        usage.end();
+    }
+    count_bytes(state, set.packed_bytes);
+    reset_store();
+}
+
+void read_packed_floor(benchmark::State& state, SetKind kind, Pages pages) {
+    const BenchSet set = bench::bench_set(kind);
+    PageBuffer buffer(set.packed_bytes + kBlock);
+    prepare(buffer, pages);
+    Usage usage(state);
+    for (auto _ : state) {
+        before_round(state, buffer, pages);
+        usage.begin();
+        benchmark::DoNotOptimize(read_file(set.packed, buffer.data(), set.packed_bytes));
+        usage.end();
+    }
+    count_bytes(state, set.packed_bytes);
+}
+
+void BM_FloorReadPackedFile(benchmark::State& state, SetKind kind) {
+    read_packed_floor(state, kind, Pages::Fresh);
+}
+
+void BM_FloorReadPackedFileResident(benchmark::State& state, SetKind kind) {
+    read_packed_floor(state, kind, Pages::Resident);
+}
+
+// Every write round starts with nothing of an earlier round still on its
+// way to the disc.
+void settle_writes(benchmark::State& state) {
+    state.PauseTiming();
+    sync();
+    state.ResumeTiming();
+}
+
+std::string pack_target(const BenchSet& set) {
+    return bench::data_root() + "/packed-by-bench-" + set.name + ".pmi";
+}
+
+// The packing command's work once the target is chosen: the loaded micro
+// files written as one packed file, beside the target and renamed onto it.
+void BM_PackMicroFiles(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard(seam);
+    reset_store();
+    load(chosen_files(set.files));
+    const std::string target = pack_target(set);
+    Usage usage(state);
+    for (auto _ : state) {
+        settle_writes(state);
+        usage.begin();
+        const WriteResult written = SAVEMICRO(target);
+        usage.end();
+        if (!written.ok)
+            fail(written.message);
+    }
+    count_bytes(state, set.packed_bytes);
+    unlink(target.c_str());
+    reset_store();
+}
+
+// The same bytes written the same way: 64 kB writes into a new file beside
+// the target, synced to the disc, then renamed onto the target.
+void BM_FloorWritePackedBytes(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(set.packed_bytes));
+    read_file(set.packed, bytes.data(), set.packed_bytes);
+    const std::string target = pack_target(set) + ".floor";
+    Usage usage(state);
+    for (auto _ : state) {
+        settle_writes(state);
+        usage.begin();
+        std::string temp = target + ".XXXXXX";
+        const int fd = mkstemp(temp.data());
+        if (fd < 0)
+            fail(temp);
+        for (int64_t at = 0; at < set.packed_bytes; at += kBlock) {
+            const auto n =
+                static_cast<std::size_t>(std::min<int64_t>(kBlock, set.packed_bytes - at));
+            if (write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n))
+                fail(temp);
+        }
+        if (fsync(fd) != 0 || close(fd) != 0 || rename(temp.c_str(), target.c_str()) != 0)
+            fail(temp);
+        usage.end();
+    }
+    count_bytes(state, set.packed_bytes);
+    unlink(target.c_str());
+}
+
+#define VISTEL_SET_BENCHMARK(fn)                                                                   \
+    BENCHMARK_CAPTURE(fn, rotation, SetKind::Rotation)                                             \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK_CAPTURE(fn, full, SetKind::Full)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+VISTEL_SET_BENCHMARK(BM_LoadMicroFiles);
+VISTEL_SET_BENCHMARK(BM_FloorReadMicroFiles);
+VISTEL_SET_BENCHMARK(BM_FloorReadMicroFilesResident);
+VISTEL_SET_BENCHMARK(BM_LoadPackedFile);
+VISTEL_SET_BENCHMARK(BM_FloorReadPackedFile);
+VISTEL_SET_BENCHMARK(BM_FloorReadPackedFileResident);
+VISTEL_SET_BENCHMARK(BM_PackMicroFiles);
+VISTEL_SET_BENCHMARK(BM_FloorWritePackedBytes);
+
+} // namespace

@@ -1,0 +1,185 @@
+// Preparing the views after loading, and one frame of the show, through the
+// viewer's own windows on Qt's offscreen platform, each beside its floor in
+// the same run: writing the profile lines and the raster once, and writing
+// the frame's pixels once. The viewer is started once per benchmark on the
+// packed file of a bench set (bench_data.h), whose hot-spot images are
+// 1024 x 746; its pictures then stay resident, and so do the floors'.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_data.h"
+#include "shell/loading.h"
+#include "shell/store.h"
+#include "support/number_text.h"
+#include "toolkit/application.h"
+#include "toolkit/ui_seam.h"
+#include "views/full/full_unit.h"
+#include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_window.h"
+#include "views/polar/polar_plot.h"
+#include "views/polar/polar_window.h"
+#include "views/profile/profile_window.h"
+
+namespace {
+
+using namespace vistel;
+using bench::BenchSet;
+using bench::SetKind;
+
+// The viewer's pump: the toolkit handles what is pending, as in the viewer.
+class PumpingSeam : public ui::ScriptedSeam {
+public:
+    void process_events() override {
+        ScriptedSeam::process_events();
+        ui::Application::process_events();
+    }
+};
+
+// The main window started on the packed file of a set, as a user starts it.
+class Viewer {
+public:
+    explicit Viewer(const BenchSet& set) {
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ui::ensure_qt_application();
+        reset_store();
+        reset_polar_unit();
+        fulla::reset_unit();
+        m_seam.answer_open({set.packed});
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+    }
+    ~Viewer() {
+        m_form.reset();
+        reset_store();
+    }
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    TForm1& form() { return *m_form; }
+
+private:
+    PumpingSeam m_seam;
+    ui::SeamGuard m_guard{m_seam};
+    std::unique_ptr<TForm1> m_form;
+};
+
+// The steps of the main window's preparation of the views once the files
+// are read (TForm1::prepare_views), through the window's controls: the
+// grid box, the range profiles, the default grid, the edits, and point 1
+// in all three views.
+void prepare_views(TForm1& f) {
+    store.DNSTEP_ANGLE = LOADED_DNSTEP_ANGLE();
+    store.STARTGRID = 0.0f;
+    store.STOPGRID = 50.0f;
+    f.CheckBox1.set_checked(true);
+    PROCMICFILES(*f.Displayform2);
+    SETDISTANCE(*f.Displayform2);
+    FINDDEFAULTGRIDS();
+    if (f.CheckBox1.checked()) {
+        store.STARTGRID = store.DEFAULTSTART;
+        store.STOPGRID = store.DEFAULTSTOP;
+    }
+    store.PLOTSIZE = 1024;
+    f.Edit4.set_text(HPSRR(store.STOPGRID, 5));
+    f.Edit3.set_text(HPSRR(store.STARTGRID, 5));
+    f.Edit7.set_text(HPSTR(store.PLOTSIZE, 5));
+    film1.NUMB_OF_FILES = store.NUMBEROFFILES;
+    store.FILMZOOM = 1;
+    store.SHOW_FIL = 1;
+    SHOW_ONE_FILE(1, true, *f.Fletform);
+    f.redraw_plot();
+    NYLINIE(*f.Displayform2);
+}
+
+void BM_PrepareViews(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    Viewer viewer(set);
+    TForm1& f = viewer.form();
+    for (auto _ : state) {
+        // The box is clear before the files are read; clearing it redraws.
+        state.PauseTiming();
+        f.CheckBox1.set_checked(false);
+        state.ResumeTiming();
+        prepare_views(f);
+    }
+    state.counters["points"] = store.NUMBEROFFILES;
+}
+
+// The profile line of every point and every pixel of the raster that
+// shows them, written once.
+void BM_FloorWriteProfilesAndRaster(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    const auto points = static_cast<std::size_t>(set.files.size());
+    std::vector<float> lines(points * NO_OF_PIXELS, 0.0f);
+    std::vector<ui::Color> raster((points + 40) * NO_OF_PIXELS, 0);
+    float value = 1.0f;
+    for (auto _ : state) {
+        std::fill(lines.begin(), lines.end(), value);
+        std::fill(raster.begin(), raster.end(), static_cast<ui::Color>(value));
+        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(raster.data());
+        value += 1.0f;
+    }
+}
+
+constexpr int kHotspotCols = 1024;
+constexpr int kHotspotRows = 746;
+constexpr int kPlotSize = 448;
+
+// "Step one forward": the next point's hot-spot image decoded, drawn and
+// shown, the polar plot redrawn with its radial line, and the band of the
+// range profile tinted; what each frame of the show does.
+void BM_ShowFrame1024x746(benchmark::State& state) {
+    const BenchSet set = bench::bench_set(SetKind::Rotation);
+    Viewer viewer(set);
+    TForm1& f = viewer.form();
+    if (store.MAX_COL != kHotspotCols || store.MAX_ROW != kHotspotRows ||
+        f.Image2.width() != kPlotSize || f.Image2.height() != kPlotSize)
+        state.SkipWithError("the set's images or the plot are not of the sizes measured");
+    for (auto _ : state)
+        f.Button4Click();
+}
+
+// The pixels of one frame written once: the hot-spot image, the plot, and
+// the two bands of the range profile (the old one restored, the new one
+// tinted).
+void BM_FloorWriteFramePixels1024x746(benchmark::State& state) {
+    std::vector<ui::Color> hotspot(static_cast<std::size_t>(kHotspotCols) * kHotspotRows, 0);
+    std::vector<ui::Color> plot(static_cast<std::size_t>(kPlotSize) * kPlotSize, 0);
+    std::vector<ui::Color> bands(2 * static_cast<std::size_t>(NO_OF_PIXELS), 0);
+    ui::Color colour = 1;
+    for (auto _ : state) {
+        std::fill(hotspot.begin(), hotspot.end(), colour);
+        std::fill(plot.begin(), plot.end(), colour);
+        std::fill(bands.begin(), bands.end(), colour);
+        benchmark::DoNotOptimize(hotspot.data());
+        benchmark::DoNotOptimize(plot.data());
+        benchmark::DoNotOptimize(bands.data());
+        ++colour;
+    }
+}
+
+BENCHMARK_CAPTURE(BM_PrepareViews, rotation, SetKind::Rotation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrepareViews, full, SetKind::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, rotation, SetKind::Rotation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, full, SetKind::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ShowFrame1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorWriteFramePixels1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
