@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "files/codec_bytes.h"
 #include "shell/store.h"
@@ -26,23 +27,65 @@ void mark_past_end(int32_t& ACOUNT, int32_t& ERR, int32_t DATASLUT) {
     ACOUNT = std::max(ACOUNT, DATASLUT + 1);
 }
 
+// The address of N bytes of a table from element FIRST on; in checked
+// builds both ends are checked, as N single accesses would be.
+template <class T> const uint8_t* span_at(const T& table, long first, long n) {
+    (void)table.at_ptr(first + n - 1);
+    return table.at_ptr(first);
+}
+
+template <class T> uint8_t* span_at(T& table, long first, long n) {
+    (void)table.at_ptr(first + n - 1);
+    return table.at_ptr(first);
+}
+
+// The items are copied in one go rather than byte by byte: a result set has
+// millions of them. Each copy takes exactly the bytes the byte routines
+// would take, in the same order.
 template <int N>
 void take_micro_bytes(uint8_t (&bytes)[N], const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
                       int32_t STARTOOBUF) {
-    for (int k = 0; k < N; ++k)
-        GETMICBYTE(bytes[k], BUF, ACOUNT, STARTOOBUF);
+    std::memcpy(bytes, span_at(BUF, static_cast<long>(STARTOOBUF) + ACOUNT, N), N);
+    ACOUNT += N;
+}
+
+// True when the next N bytes of the stream are in the buffer, so that
+// taking them needs no refill and none of them lies past the file's end.
+bool packed_holds(const PackedFile& PMI, int32_t ACOUNT, int32_t n) {
+    return ACOUNT >= 0 && n <= PMI.valid - ACOUNT;
 }
 
 template <int N>
 void take_packed_bytes(uint8_t (&bytes)[N], PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+    if (packed_holds(PMI, ACOUNT, N)) {
+        std::memcpy(bytes, span_at(BUF, ACOUNT + 1, N), N);
+        ACOUNT += N;
+        return;
+    }
     for (int k = 0; k < N; ++k)
         GETGRCBYTE(PMI, bytes[k], BUF, ACOUNT);
 }
 
+// True when N more bytes fit the writer's buffer without writing it out.
+bool output_holds(int32_t ACOUNT, std::size_t n) {
+    return ACOUNT >= 0 && ACOUNT <= MAXGRCBUF && n <= static_cast<std::size_t>(MAXGRCBUF - ACOUNT);
+}
+
+void put_span(const uint8_t* bytes, std::size_t n, PackedOutput& OUT, T_GRCBUFFER& BUF,
+              int32_t& ACOUNT) {
+    if (n > 0 && output_holds(ACOUNT, n)) {
+        const auto count = static_cast<int32_t>(n);
+        std::memcpy(span_at(BUF, ACOUNT + 1, count), bytes, n);
+        ACOUNT += count;
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        ADDMICBYTE(OUT, bytes[k], BUF, ACOUNT);
+}
+
 template <int N>
 void put_bytes(const uint8_t (&bytes)[N], PackedOutput& OUT, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    for (int k = 0; k < N; ++k)
-        ADDMICBYTE(OUT, bytes[k], BUF, ACOUNT);
+    put_span(bytes, N, OUT, BUF, ACOUNT);
 }
 
 void record_short_write(PackedOutput& OUT) {
@@ -97,6 +140,15 @@ void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUN
     }
     if (length < 0 || length > kMaxStringItem) {
         ACOUNT -= kLengthStepBack;
+        return;
+    }
+    // A text that ends before the region's last byte is taken whole; one
+    // that reaches it goes character by character to the point of the error.
+    if (length > 0 && static_cast<int64_t>(ACOUNT) + length <= DATASLUT) {
+        MICSA.assign(reinterpret_cast<const char*>(
+                         span_at(BUF, static_cast<long>(STARTOOBUF) + ACOUNT, length)),
+                     static_cast<std::size_t>(length));
+        ACOUNT += length;
         return;
     }
     for (int32_t k = 0; k < length; ++k) {
@@ -170,6 +222,12 @@ void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t&
         ACOUNT -= kLengthStepBack;
         return;
     }
+    if (length > 0 && packed_holds(PMI, ACOUNT, length)) {
+        GRCSA.assign(reinterpret_cast<const char*>(span_at(BUF, ACOUNT + 1, length)),
+                     static_cast<std::size_t>(length));
+        ACOUNT += length;
+        return;
+    }
     for (int32_t k = 0; k < length; ++k) {
         uint8_t c = 0;
         GETGRCBYTE(PMI, c, BUF, ACOUNT);
@@ -207,8 +265,8 @@ void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::strin
     // No limit here: a text longer than 512 characters is written whole,
     // though no reader takes it back.
     MICOUTINT(DATA_OUTLIST, static_cast<int32_t>(MICSA.size()), BUF, ACOUNT);
-    for (const char c : MICSA)
-        ADDMICBYTE(DATA_OUTLIST, static_cast<uint8_t>(c), BUF, ACOUNT);
+    put_span(reinterpret_cast<const uint8_t*>(MICSA.data()), MICSA.size(), DATA_OUTLIST, BUF,
+             ACOUNT);
 }
 
 void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT) {

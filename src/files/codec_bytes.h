@@ -1,8 +1,11 @@
 #pragma once
 // The byte layout of one integer or real item, least significant byte first
 // on every machine. Numbers are assembled from bytes by shifts and memcpy,
-// never by reading one type through another.
+// never by reading one type through another. On a little-endian machine the
+// bytes are already in that order and one memcpy does the work of the
+// shifts, which the compiler does not merge on its own.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,16 +15,24 @@ namespace vistel::codec_bytes {
 inline constexpr int kIntBytes = 4;
 inline constexpr int kRealBytes = 8;
 
+inline constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 inline void int_to_bytes(int32_t value, uint8_t (&out)[kIntBytes]) {
     const auto u = static_cast<uint32_t>(value);
-    for (int k = 0; k < kIntBytes; ++k)
-        out[k] = static_cast<uint8_t>(u >> (8 * k));
+    if constexpr (kLittleEndian)
+        std::memcpy(out, &u, sizeof u);
+    else
+        for (int k = 0; k < kIntBytes; ++k)
+            out[k] = static_cast<uint8_t>(u >> (8 * k));
 }
 
 inline int32_t int_from_bytes(const uint8_t (&in)[kIntBytes]) {
     uint32_t u = 0;
-    for (int k = 0; k < kIntBytes; ++k)
-        u |= static_cast<uint32_t>(in[k]) << (8 * k);
+    if constexpr (kLittleEndian)
+        std::memcpy(&u, in, sizeof u);
+    else
+        for (int k = 0; k < kIntBytes; ++k)
+            u |= static_cast<uint32_t>(in[k]) << (8 * k);
     // Two's complement by definition since C++20.
     return static_cast<int32_t>(u);
 }
@@ -29,14 +40,20 @@ inline int32_t int_from_bytes(const uint8_t (&in)[kIntBytes]) {
 inline void real_to_bytes(double value, uint8_t (&out)[kRealBytes]) {
     uint64_t u = 0;
     std::memcpy(&u, &value, sizeof u);
-    for (int k = 0; k < kRealBytes; ++k)
-        out[k] = static_cast<uint8_t>(u >> (8 * k));
+    if constexpr (kLittleEndian)
+        std::memcpy(out, &u, sizeof u);
+    else
+        for (int k = 0; k < kRealBytes; ++k)
+            out[k] = static_cast<uint8_t>(u >> (8 * k));
 }
 
 inline double real_from_bytes(const uint8_t (&in)[kRealBytes]) {
     uint64_t u = 0;
-    for (int k = 0; k < kRealBytes; ++k)
-        u |= static_cast<uint64_t>(in[k]) << (8 * k);
+    if constexpr (kLittleEndian)
+        std::memcpy(&u, in, sizeof u);
+    else
+        for (int k = 0; k < kRealBytes; ++k)
+            u |= static_cast<uint64_t>(in[k]) << (8 * k);
     double value = 0.0;
     std::memcpy(&value, &u, sizeof value);
     return value;

@@ -35,9 +35,17 @@ bool names_micro_files(const std::string& primary) {
     return ext.size() >= 2 && (ext[1] == 'm' || ext[1] == 'M');
 }
 
-int fold(unsigned char c) {
-    return std::tolower(c);
-}
+// Letter case folded as the C library folds it in the current locale, looked
+// up in a table made once per sort: a set of 8125 names takes some hundred
+// thousand comparisons of long common prefixes.
+struct CaseFold {
+    CaseFold() {
+        for (int c = 0; c < 256; ++c)
+            table[c] = std::tolower(c);
+    }
+    int operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+    int table[256];
+};
 
 } // namespace
 
@@ -74,12 +82,13 @@ bool FILE_EXISTS(const std::string& name) {
 }
 
 void SORT_FILE_NAMES(std::vector<std::string>& names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y));
-            });
-    });
+    const CaseFold fold;
+    std::stable_sort(names.begin(), names.end(),
+                     [&fold](const std::string& a, const std::string& b) {
+                         return std::lexicographical_compare(
+                             a.begin(), a.end(), b.begin(), b.end(),
+                             [&fold](char x, char y) { return fold(x) < fold(y); });
+                     });
 }
 
 LoadOutcome LOAD_CHOSEN_FILES(const ui::OpenDialogResult& chosen) {
