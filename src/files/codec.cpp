@@ -5,11 +5,15 @@
 #include <cstring>
 
 #include "files/codec_bytes.h"
+#include "files/codec_items.h"
 #include "shell/store.h"
 
 namespace vistel {
 
 using namespace codec_bytes;
+using codec_detail::packed_holds;
+using codec_detail::put_span;
+using codec_detail::span_at;
 
 namespace {
 
@@ -17,76 +21,6 @@ namespace {
 constexpr int32_t kMaxStringItem = 512;
 // A rejected length gives back all of its bytes but the first.
 constexpr int32_t kLengthStepBack = 3;
-
-bool region_holds(int32_t ACOUNT, int32_t count, int32_t DATASLUT) {
-    return static_cast<int64_t>(ACOUNT) + count - 1 <= DATASLUT;
-}
-
-void mark_past_end(int32_t& ACOUNT, int32_t& ERR, int32_t DATASLUT) {
-    ERR = CODEC_PAST_END;
-    ACOUNT = std::max(ACOUNT, DATASLUT + 1);
-}
-
-// The address of N bytes of a table from element FIRST on; in checked
-// builds both ends are checked, as N single accesses would be.
-template <class T> const uint8_t* span_at(const T& table, long first, long n) {
-    (void)table.at_ptr(first + n - 1);
-    return table.at_ptr(first);
-}
-
-template <class T> uint8_t* span_at(T& table, long first, long n) {
-    (void)table.at_ptr(first + n - 1);
-    return table.at_ptr(first);
-}
-
-// The items are copied in one go rather than byte by byte: a result set has
-// millions of them. Each copy takes exactly the bytes the byte routines
-// would take, in the same order.
-template <int N>
-void take_micro_bytes(uint8_t (&bytes)[N], const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT,
-                      int32_t STARTOOBUF) {
-    std::memcpy(bytes, span_at(BUF, static_cast<long>(STARTOOBUF) + ACOUNT, N), N);
-    ACOUNT += N;
-}
-
-// True when the next N bytes of the stream are in the buffer, so that
-// taking them needs no refill and none of them lies past the file's end.
-bool packed_holds(const PackedFile& PMI, int32_t ACOUNT, int32_t n) {
-    return ACOUNT >= 0 && n <= PMI.valid - ACOUNT;
-}
-
-template <int N>
-void take_packed_bytes(uint8_t (&bytes)[N], PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    if (packed_holds(PMI, ACOUNT, N)) {
-        std::memcpy(bytes, span_at(BUF, ACOUNT + 1, N), N);
-        ACOUNT += N;
-        return;
-    }
-    for (int k = 0; k < N; ++k)
-        GETGRCBYTE(PMI, bytes[k], BUF, ACOUNT);
-}
-
-// True when N more bytes fit the writer's buffer without writing it out.
-bool output_holds(int32_t ACOUNT, std::size_t n) {
-    return ACOUNT >= 0 && ACOUNT <= MAXGRCBUF && n <= static_cast<std::size_t>(MAXGRCBUF - ACOUNT);
-}
-
-void put_span(const uint8_t* bytes, std::size_t n, PackedOutput& OUT, T_GRCBUFFER& BUF,
-              int32_t& ACOUNT) {
-    if (n > 0 && output_holds(ACOUNT, n)) {
-        const auto count = static_cast<int32_t>(n);
-        std::memcpy(span_at(BUF, ACOUNT + 1, count), bytes, n);
-        ACOUNT += count;
-        return;
-    }
-    for (std::size_t k = 0; k < n; ++k)
-        ADDMICBYTE(OUT, bytes[k], BUF, ACOUNT);
-}
-
-template <int N>
-void put_bytes(const uint8_t (&bytes)[N], PackedOutput& OUT, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    put_span(bytes, N, OUT, BUF, ACOUNT);
-}
 
 void record_short_write(PackedOutput& OUT) {
     PANIC();
@@ -102,30 +36,6 @@ void GETMICBYTE(uint8_t& BYTETOADD, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT
                 int32_t STARTOOBUF) {
     BYTETOADD = BUF[STARTOOBUF + ACOUNT];
     ++ACOUNT;
-}
-
-void MICININT(int32_t& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
-              int32_t STARTOOBUF, int32_t DATASLUT) {
-    NUMB = 0;
-    if (!region_holds(ACOUNT, kIntBytes, DATASLUT)) {
-        mark_past_end(ACOUNT, ERR, DATASLUT);
-        return;
-    }
-    uint8_t bytes[kIntBytes];
-    take_micro_bytes(bytes, BUF, ACOUNT, STARTOOBUF);
-    NUMB = int_from_bytes(bytes);
-}
-
-void MICINRLDS(float& NUMB, const PTRT_FILEBUFFERS& BUF, int32_t& ACOUNT, int32_t& ERR,
-               int32_t STARTOOBUF, int32_t DATASLUT) {
-    NUMB = 0.0f;
-    if (!region_holds(ACOUNT, kRealBytes, DATASLUT)) {
-        mark_past_end(ACOUNT, ERR, DATASLUT);
-        return;
-    }
-    uint8_t bytes[kRealBytes];
-    take_micro_bytes(bytes, BUF, ACOUNT, STARTOOBUF);
-    NUMB = narrow_real(real_from_bytes(bytes));
 }
 
 void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUNT, int32_t& ERR,
@@ -202,18 +112,6 @@ void GETGRCBYTE(PackedFile& PMI, uint8_t& BYTETOADD, T_GRCBUFFER& BUF, int32_t& 
     PMI.past_end = true;
 }
 
-void GRCININT(PackedFile& PMI, int32_t& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    uint8_t bytes[kIntBytes];
-    take_packed_bytes(bytes, PMI, BUF, ACOUNT);
-    NUMB = int_from_bytes(bytes);
-}
-
-void GRCINRLDS(PackedFile& PMI, float& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    uint8_t bytes[kRealBytes];
-    take_packed_bytes(bytes, PMI, BUF, ACOUNT);
-    NUMB = narrow_real(real_from_bytes(bytes));
-}
-
 void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t& ACOUNT) {
     GRCSA.clear();
     int32_t length = 0;
@@ -246,18 +144,6 @@ void ADDMICBYTE(PackedOutput& DATA_OUTLIST, uint8_t BYTETOADD, T_GRCBUFFER& BUF,
         ACOUNT -= MAXGRCBUF;
     }
     BUF[ACOUNT] = BYTETOADD;
-}
-
-void MICOUTINT(PackedOutput& DATA_OUTLIST, int32_t NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    uint8_t bytes[kIntBytes];
-    int_to_bytes(NUMB, bytes);
-    put_bytes(bytes, DATA_OUTLIST, BUF, ACOUNT);
-}
-
-void MICOUTRLDS(PackedOutput& DATA_OUTLIST, double NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
-    uint8_t bytes[kRealBytes];
-    real_to_bytes(NUMB, bytes);
-    put_bytes(bytes, DATA_OUTLIST, BUF, ACOUNT);
 }
 
 void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::string& MICSA,

@@ -70,3 +70,6 @@ void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::strin
 void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT);
 
 } // namespace vistel
+
+// The integer and real items, defined inline.
+#include "files/codec_items.h"
