@@ -1,5 +1,7 @@
 #include "toolkit/bitmap.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <utility>
 
@@ -119,6 +121,23 @@ void Canvas::fill_rect(const Rect& r) {
     m_bitmap->changed();
 }
 
+namespace {
+
+// The copy of equal rectangles, row by row: source pixel (x + dx, y + dy)
+// goes to (x, y), for the part of D whose source lies on FROM. The same
+// pixels as the scaled loop, whose step is then exactly 1.
+void copy_unscaled(Bitmap& target, const Rect& d, const Bitmap& from, int dx, int dy) {
+    const int left = std::max(d.left, -dx);
+    const int right = std::min(d.right, from.width() - dx);
+    if (left >= right)
+        return;
+    for (int y = std::max(d.top, -dy); y < std::min(d.bottom, from.height() - dy); ++y)
+        std::memcpy(target.row(y) + left, from.row(y + dy) + left + dx,
+                    static_cast<std::size_t>(right - left) * sizeof(Color));
+}
+
+} // namespace
+
 void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_rect) {
     Bitmap& target = *m_bitmap;
     if (dest.empty())
@@ -140,6 +159,11 @@ void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_r
     const std::int64_t dh = dest.height();
     const std::int64_t sw = src_rect.width();
     const std::int64_t sh = src_rect.height();
+    if (sw == dw && sh == dh) {
+        copy_unscaled(target, d, from, src_rect.left - dest.left, src_rect.top - dest.top);
+        target.changed();
+        return;
+    }
     for (int y = d.top; y < d.bottom; ++y) {
         const auto sy = static_cast<int>(src_rect.top + (y - dest.top) * sh / dh);
         if (sy < 0 || sy >= from.height())

@@ -145,6 +145,14 @@ TEST(Canvas, CopyRectClipsBothSidesAndOverlapsWithinOneBitmap) {
     EXPECT_EQ(d.pixel(1, 0), kYellow);
     EXPECT_EQ(d.pixel(1, 1), kMark); // source row 2 does not exist
 
+    // A source that starts left of and above its bitmap.
+    Bitmap e = marked(2, 2);
+    e.canvas().copy_rect({0, 0, 2, 2}, s.canvas(), {-1, -1, 1, 1});
+    EXPECT_EQ(e.pixel(0, 0), kMark);
+    EXPECT_EQ(e.pixel(1, 0), kMark);
+    EXPECT_EQ(e.pixel(0, 1), kMark);
+    EXPECT_EQ(e.pixel(1, 1), kRed);
+
     Bitmap row(3, 1);
     row.set_pixel(0, 0, kRed);
     row.set_pixel(1, 0, kGreen);
