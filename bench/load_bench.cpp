@@ -138,9 +138,8 @@ private:
     double m_user_ms = 0.0, m_sys_ms = 0.0, m_faults = 0.0;
 };
 
-void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
-    const BenchSet set = bench::bench_set(kind);
-    const ui::OpenDialogResult chosen = chosen_files(set.files);
+// Loads CHOSEN from an empty store each round, as the viewer's one load does.
+void load_rounds(benchmark::State& state, const ui::OpenDialogResult& chosen) {
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);
     Usage usage(state);
@@ -152,6 +151,11 @@ void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
         load(chosen);
         usage.end();
     }
+}
+
+void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    load_rounds(state, chosen_files(set.files));
     count_bytes(state, set.micro_bytes);
     reset_store();
 }
@@ -203,18 +207,7 @@ void BM_FloorReadMicroFilesResident(benchmark::State& state, SetKind kind) {
 
 void BM_LoadPackedFile(benchmark::State& state, SetKind kind) {
     const BenchSet set = bench::bench_set(kind);
-    const ui::OpenDialogResult chosen = chosen_files({set.packed});
-    ui::ScriptedSeam seam;
-    ui::SeamGuard guard(seam);
-    Usage usage(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        reset_store();
-        state.ResumeTiming();
-        usage.begin();
-        load(chosen);
-        usage.end();
-    }
+    load_rounds(state, chosen_files({set.packed}));
     count_bytes(state, set.packed_bytes);
     reset_store();
 }

@@ -104,15 +104,27 @@ int check_output(const QString& name, const std::string& out, bool force) {
     return kExitOk;
 }
 
+Parsed parse_file_operands(QCommandLineParser& parser, const QStringList& args, const QString& name,
+                           std::vector<std::string>& files) {
+    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
+                                 "FILE...");
+    Parsed parsed = parse_arguments(parser, args, name);
+    if (!parsed.go_on)
+        return parsed;
+    const QStringList operands = parser.positionalArguments();
+    if (operands.isEmpty())
+        return {false, usage_error(name, "give at least one FILE")};
+    files = local_names(operands);
+    return parsed;
+}
+
 OutputArguments parse_output_arguments(QCommandLineParser& parser, const QStringList& args,
                                        const QString& name, const QString& out_help) {
     const QCommandLineOption output({"o", "output"}, out_help, "OUT");
     const QCommandLineOption force("force", "Replace OUT when it exists.");
     parser.addOptions({output, force});
-    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
-                                 "FILE...");
     OutputArguments a;
-    a.parsed = parse_arguments(parser, args, name);
+    a.parsed = parse_file_operands(parser, args, name, a.files);
     if (!a.parsed.go_on)
         return a;
     a.parsed.go_on = false;
@@ -120,16 +132,10 @@ OutputArguments parse_output_arguments(QCommandLineParser& parser, const QString
         a.parsed.exit_code = usage_error(name, "give the output file with -o OUT");
         return a;
     }
-    const QStringList operands = parser.positionalArguments();
-    if (operands.isEmpty()) {
-        a.parsed.exit_code = usage_error(name, "give at least one FILE");
-        return a;
-    }
     a.out = local_name(parser.value(output));
     a.parsed.exit_code = check_output(name, a.out, parser.isSet(force));
     if (a.parsed.exit_code != kExitOk)
         return a;
-    a.files = local_names(operands);
     a.parsed.exit_code = check_files_exist(name, a.files);
     a.parsed.go_on = a.parsed.exit_code == kExitOk;
     return a;

@@ -48,6 +48,11 @@ int check_files_exist(const QString& name, const std::vector<std::string>& files
 // viewer's own message (1 for bad data).
 int load_files(const QString& name, const std::vector<std::string>& files);
 
+// Adds the FILE operands to PARSER, parses ARGS and returns the files; a
+// missing FILE is a usage error. go_on false: return exit_code at once.
+Parsed parse_file_operands(QCommandLineParser& parser, const QStringList& args, const QString& name,
+                           std::vector<std::string>& files);
+
 // The arguments of a command that writes one file from the loaded set:
 // "-o OUT [--force] [options] FILE...".
 struct OutputArguments {

@@ -141,15 +141,11 @@ int info_command(const QStringList& args) {
         "Loads the files as the viewer does (the first name decides micro or packed micro\n"
         "files) and prints the number of points, the block and analysis types, the\n"
         "wavelengths, the image size, the polarizations and the range of the summed RCS.");
-    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
-                                 "FILE...");
-    const Parsed parsed = parse_arguments(parser, args, kName);
+    std::vector<std::string> files_given;
+    const Parsed parsed = parse_file_operands(parser, args, kName, files_given);
     if (!parsed.go_on)
         return parsed.exit_code;
-    const QStringList operands = parser.positionalArguments();
-    if (operands.isEmpty())
-        return usage_error(kName, "give at least one FILE");
-    if (const int code = load_files(kName, local_names(operands)); code != kExitOk)
+    if (const int code = load_files(kName, files_given); code != kExitOk)
         return code;
     if (const int code = check_images(); code != kExitOk)
         return code;

@@ -120,14 +120,10 @@ int table_command(const QStringList& args) {
                                     "OUT");
     const QCommandLineOption force("force", "Replace OUT when it exists.");
     parser.addOptions({output, force});
-    parser.addPositionalArgument("FILE", "Micro files (*.mic) or packed micro files (*.pmi).",
-                                 "FILE...");
-    const Parsed parsed = parse_arguments(parser, args, kName);
+    std::vector<std::string> files_given;
+    const Parsed parsed = parse_file_operands(parser, args, kName, files_given);
     if (!parsed.go_on)
         return parsed.exit_code;
-    const QStringList operands = parser.positionalArguments();
-    if (operands.isEmpty())
-        return usage_error(kName, "give at least one FILE");
     const std::string out = parser.isSet(output) ? local_name(parser.value(output)) : "";
     if (parser.isSet(output)) {
         if (out.empty())
@@ -135,7 +131,7 @@ int table_command(const QStringList& args) {
         if (const int code = check_output(kName, out, parser.isSet(force)); code != kExitOk)
             return code;
     }
-    if (const int code = load_files(kName, local_names(operands)); code != kExitOk)
+    if (const int code = load_files(kName, files_given); code != kExitOk)
         return code;
 
     std::ostringstream csv;
