@@ -22,6 +22,8 @@
 #include "toolkit/ui_seam.h"
 #include "views/full/full_unit.h"
 #include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_drawing.h"
+#include "views/hotspot/hotspot_screen.h"
 #include "views/hotspot/hotspot_window.h"
 #include "views/polar/polar_plot.h"
 #include "views/polar/polar_window.h"
@@ -167,6 +169,83 @@ void BM_FloorWriteFramePixels1024x746(benchmark::State& state) {
     }
 }
 
+// The steps of a frame and of the preparation one at a time, on the
+// rotation set, to see where the time of the two paths above goes.
+enum class Step {
+    DecodeAndDraw,
+    CopyHotspot,
+    RepaintHotspot,
+    RedrawPlot,
+    ProfileLine,
+    ProfileLines,
+    GridBox,
+    GridEdit,
+    FirstHotspot
+};
+
+const char* step_name(Step step) {
+    static const char* const names[] = {"decode and draw the hot-spot image",
+                                        "copy it into the window's picture",
+                                        "repaint the hot-spot window",
+                                        "redraw the polar plot",
+                                        "tint the range profile band",
+                                        "build and paint the range profiles",
+                                        "check the grid box",
+                                        "type an outer value",
+                                        "show the first hot-spot image"};
+    return names[static_cast<int>(step)];
+}
+
+void run_step(TForm1& f, Step step, int32_t n) {
+    switch (step) {
+    case Step::DecodeAndDraw:
+        LOADMICROFILE(n);
+        break;
+    case Step::CopyHotspot:
+        copy_hotspot_picture(f.Fletform->Image1.picture());
+        break;
+    case Step::RepaintHotspot:
+        f.Fletform->Image1.refresh();
+        break;
+    case Step::RedrawPlot:
+        f.redraw_plot();
+        break;
+    case Step::ProfileLine:
+        NYLINIE(*f.Displayform2);
+        break;
+    case Step::ProfileLines:
+        PROCMICFILES(*f.Displayform2);
+        break;
+    case Step::GridBox:
+        f.CheckBox1.set_checked(n % 2 == 0);
+        break;
+    case Step::GridEdit:
+        f.Edit4.set_text(n % 2 == 0 ? "10" : "20");
+        break;
+    case Step::FirstHotspot:
+        SHOW_ONE_FILE(1, true, *f.Fletform);
+        break;
+    }
+}
+
+void BM_Step(benchmark::State& state) {
+    const BenchSet set = bench::bench_set(SetKind::Rotation);
+    Viewer viewer(set);
+    TForm1& f = viewer.form();
+    const auto step = static_cast<Step>(state.range(0));
+    int32_t n = 0;
+    for (auto _ : state) {
+        n = n % store.NUMBEROFFILES + 1;
+        store.SHOW_FIL = n;
+        run_step(f, step, n);
+    }
+    state.SetLabel(step_name(step));
+}
+
+BENCHMARK(BM_Step)
+    ->DenseRange(0, static_cast<int>(Step::FirstHotspot))
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrepareViews, rotation, SetKind::Rotation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
