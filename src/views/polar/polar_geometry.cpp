@@ -1,6 +1,7 @@
 // Coordinates of the polar plot: rounding, the guarded tangents, the plot
 // point of one value and the pixel steps along a segment.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -70,6 +71,49 @@ THRRI PUT_VAL(float RV, float AV, int32_t WDTH, int32_t HGHT) {
     return p;
 }
 
+namespace {
+
+// Segment pixels are P0 + k * d / length rounded, one division per
+// coordinate and pixel. The curve of a large set has hundreds of thousands
+// of such pixels per redraw, so each coordinate is first taken from one
+// multiplication by d / length; that differs from the quotient by a few
+// units in the last place, so its rounding is the same unless it lies
+// within a tolerance of a half (a bound
+// far above those few units), and only there is the division done.
+// Adding and taking away 1.5 * 2^52 rounds to the nearest integer, ties to
+// even, as the current rounding mode does; the integer is then the low
+// bits of the sum. The segment's coordinates lie between two 32-bit
+// integers, far inside the range where that holds.
+class SegmentAxis {
+public:
+    SegmentAxis(int32_t from, double delta, double length)
+        : m_from(from), m_delta(delta), m_length(length), m_step(delta / length),
+          m_limit(0.5 - (std::fabs(static_cast<double>(from)) + std::fabs(delta) + 1.0) * 0x1p-40) {
+    }
+
+    int32_t at(double k) const {
+        const double x = m_from + k * m_step;
+        const double shifted = x + kRoundingShift;
+        const double rounded = shifted - kRoundingShift;
+        if (std::fabs(x - rounded) > m_limit)
+            return exact(k);
+        return static_cast<int32_t>(std::bit_cast<uint64_t>(shifted));
+    }
+
+private:
+    static constexpr double kRoundingShift = 0x1.8p52;
+
+    int32_t exact(double k) const { return nearest(m_from + k * m_delta / m_length); }
+
+    double m_from;
+    double m_delta;
+    double m_length;
+    double m_step;
+    double m_limit; // 0.5 less the tolerance
+};
+
+} // namespace
+
 void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour) {
     const double d_row = static_cast<double>(P1[1]) - static_cast<double>(P0[1]);
     const double d_col = static_cast<double>(P1[2]) - static_cast<double>(P0[2]);
@@ -77,11 +121,10 @@ void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color 
     if (!(squared > 1E-20))
         return;
     const double length = std::sqrt(squared);
-    for (double k = 1.0; k < length; k += 1.0) {
-        const int32_t row = nearest(P0[1] + k * d_row / length);
-        const int32_t col = nearest(P0[2] + k * d_col / length);
-        BTMP.set_pixel(col, row, colour);
-    }
+    const SegmentAxis rows(P0[1], d_row, length);
+    const SegmentAxis cols(P0[2], d_col, length);
+    for (double k = 1.0; k < length; k += 1.0)
+        BTMP.set_pixel(cols.at(k), rows.at(k), colour);
 }
 
 } // namespace vistel

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "polar_fixture.h"
@@ -98,6 +99,44 @@ TEST_F(PolarPlot, SegmentsSetThePixelsBetweenTheEndsOnly) {
         EXPECT_EQ(bitmap.pixel(col, 2), col >= 2 && col <= 5 ? ui::kRed : ui::kBlack) << col;
     DRAW_SEGMENT(bitmap, b, c, ui::kGreen);
     EXPECT_EQ(bitmap.pixel(6, 3), ui::kBlack) << "side by side: nothing";
+}
+
+// The pixels of a segment as first written: each coordinate with its own
+// division.
+void segment_by_division(ui::Bitmap& bitmap, const THRRI& p0, const THRRI& p1, ui::Color c) {
+    const double d_row = static_cast<double>(p1[1]) - p0[1];
+    const double d_col = static_cast<double>(p1[2]) - p0[2];
+    const double length = std::sqrt(d_row * d_row + d_col * d_col);
+    for (double k = 1.0; k < length; k += 1.0)
+        bitmap.set_pixel(nearest(p0[2] + k * d_col / length), nearest(p0[1] + k * d_row / length),
+                         c);
+}
+
+bool same_pixels(const ui::Bitmap& a, const ui::Bitmap& b) {
+    const auto n = static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height());
+    return std::equal(a.row(0), a.row(0) + n, b.row(0));
+}
+
+TEST_F(PolarPlot, SegmentsSetTheSamePixelsAsOneDivisionPerCoordinate) {
+    // Every direction and length up to the plot's size from a few starts,
+    // some off the picture. Each segment has a colour of its own, and the
+    // pictures are compared after each fan of segments.
+    const int32_t starts[][2] = {{0, 0}, {224, 224}, {-37, 501}, {1023, 7}, {500, -80}};
+    constexpr int kSize = 1100;
+    ui::Bitmap fast(kSize, kSize), plain(kSize, kSize);
+    ui::Color colour = 1;
+    for (const auto& start : starts)
+        for (int32_t d_row = -460; d_row <= 460; d_row += 5) {
+            for (int32_t d_col = -460; d_col <= 460; d_col += 9) {
+                THRRI p0{}, p1{};
+                p0[1] = start[0], p0[2] = start[1];
+                p1[1] = start[0] + d_row, p1[2] = start[1] + d_col;
+                DRAW_SEGMENT(fast, p0, p1, colour);
+                segment_by_division(plain, p0, p1, colour);
+                ++colour;
+            }
+            ASSERT_TRUE(same_pixels(fast, plain)) << start[0] << "," << start[1] << " " << d_row;
+        }
 }
 
 TEST_F(PolarPlot, CrossPolarPointsAndTheSegmentLeadingToThemAreGreen) {
