@@ -25,6 +25,7 @@
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/hotspot/hotspot_screen.h"
 #include "views/hotspot/hotspot_window.h"
+#include "views/polar/plot_reuse.h"
 #include "views/polar/polar_plot.h"
 #include "views/polar/polar_window.h"
 #include "views/profile/profile_window.h"
@@ -107,8 +108,11 @@ void BM_PrepareViews(benchmark::State& state, SetKind kind) {
     TForm1& f = viewer.form();
     for (auto _ : state) {
         // The box is clear before the files are read; clearing it redraws.
+        // The preparation runs once after loading, before any plot was
+        // drawn, so the plot kept from the previous round is dropped.
         state.PauseTiming();
         f.CheckBox1.set_checked(false);
+        forget_plot();
         state.ResumeTiming();
         prepare_views(f);
     }

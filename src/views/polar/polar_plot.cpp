@@ -4,9 +4,11 @@
 #include "views/polar/polar_plot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "shell/store.h"
 #include "support/frequency.h"
+#include "views/polar/plot_reuse.h"
 
 namespace vistel {
 
@@ -43,6 +45,7 @@ void reset_polar_unit() {
     PolarScreen* screen = polar1.SCREEN;
     polar1 = PolarUnit{};
     polar1.SCREEN = screen;
+    forget_plot();
 }
 
 void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT) {
@@ -63,32 +66,48 @@ void UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
     picture.canvas().copy_rect(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
 }
 
+PlotPointInput plot_point_input(int32_t i, float& along) {
+    PlotPointInput in{};
+    in.value = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : store.MINIMUMVAL;
+    in.angle = store.ELEVATION[i];
+    if (store.SELECTANG == 1.0f)
+        in.angle = along;
+    else if (store.SELECTANG == 2.0f)
+        in.angle = store.ANGLE[i];
+    along += store.DNSTEP_ANGLE;
+    return in;
+}
+
+ui::Color curve_colour(int32_t i) {
+    return is_cross_polar(store.POL[i]) ? ui::kGreen : ui::kRed;
+}
+
+DrawnPoints drawn_points() {
+    if (store.RUNEVALUATION == 0)
+        return {1, store.LINR};
+    const int32_t group = current_group();
+    return {store.MIN_ELEVATION[group], store.MAX_ELEVATION[group]};
+}
+
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)BTMP;
     store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
-    float d = 0.0f;
+    float along = 0.0f;
     for (int32_t i = 1; i <= store.LINR; ++i) {
-        const float v = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : store.MINIMUMVAL;
-        float angle = store.ELEVATION[i];
-        if (store.SELECTANG == 1.0f)
-            angle = d;
-        else if (store.SELECTANG == 2.0f)
-            angle = store.ANGLE[i];
-        PDATA[i] = PUT_VAL(v, angle, WDTH, HGHT);
-        d += store.DNSTEP_ANGLE;
+        const PlotPointInput in = plot_point_input(i, along);
+        PDATA[i] = PUT_VAL(in.value, in.angle, WDTH, HGHT);
     }
 }
 
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)WDTH;
     (void)HGHT;
-    const int32_t group = current_group();
+    const DrawnPoints drawn = drawn_points();
     THRRI previous = PDATA[1];
     for (int32_t i = 1; i <= store.LINR; ++i) {
-        if (store.RUNEVALUATION != 0 &&
-            (i < store.MIN_ELEVATION[group] || i > store.MAX_ELEVATION[group]))
+        if (i < drawn.first || i > drawn.last)
             continue;
-        const ui::Color colour = is_cross_polar(store.POL[i]) ? ui::kGreen : ui::kRed;
+        const ui::Color colour = curve_colour(i);
         BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
         DRAW_SEGMENT(BTMP, previous, PDATA[i], colour);
         previous = PDATA[i];
@@ -96,11 +115,17 @@ void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) 
 }
 
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
-    CLEAR_IMAGE(BTMP, WDTH, HGHT);
-    POLCIRKLES(BTMP, WDTH, HGHT);
-    GREEN_LINES(BTMP, WDTH, HGHT);
-    SETPOLPLOT(PDATA, BTMP, WDTH, HGHT);
-    PUTPOLAR(PDATA, BTMP, WDTH, HGHT);
+    PlotInputs inputs = current_plot_inputs(WDTH, HGHT);
+    if (reuse_plot(inputs, PDATA, BTMP)) {
+        store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
+    } else {
+        CLEAR_IMAGE(BTMP, WDTH, HGHT);
+        POLCIRKLES(BTMP, WDTH, HGHT);
+        GREEN_LINES(BTMP, WDTH, HGHT);
+        SETPOLPLOT(PDATA, BTMP, WDTH, HGHT);
+        PUTPOLAR(PDATA, BTMP, WDTH, HGHT);
+        keep_plot(std::move(inputs), PDATA, BTMP);
+    }
     BTMP.changed();
     if (!SETBLUE || !polar1.SCREEN)
         return;

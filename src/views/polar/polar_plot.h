@@ -83,6 +83,22 @@ void UPDATE_SCREEN(const ui::Bitmap& BITMAPP);
 double RING_COUNT(float STARTGRID, float STOPGRID);
 void POLCIRKLES(ui::Bitmap& BTPP, int32_t WDTH, int32_t HGHT);
 void GREEN_LINES(ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+// What SETPOLPLOT gives PUT_VAL for point i; `along` is the running angle
+// of the display numbers, advanced by DNSTEP_ANGLE here.
+struct PlotPointInput {
+    float value;
+    float angle;
+};
+PlotPointInput plot_point_input(int32_t i, float& along);
+// The curve's colour at point i: green for a cross-polar point.
+ui::Color curve_colour(int32_t i);
+// The points PUTPOLAR draws: all, or during a full analysis only those of
+// the current point's elevation group.
+struct DrawnPoints {
+    int32_t first;
+    int32_t last;
+};
+DrawnPoints drawn_points();
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
 // The complete redraw; with SETBLUE also the screen, the radial line to the
