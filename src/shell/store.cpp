@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,11 +28,26 @@ void* reserve_zero_pages() {
 
 void destroy_store_texts();
 
+// The file store is filled from its start, file after file, and a large
+// set fills hundreds of megabytes of it: in 2 MB pages that costs a few
+// hundred page faults instead of one per 4 kB page, and as the filling is
+// dense it makes no more of it resident than 4 kB pages would (at most the
+// one huge page being filled). The per-point tables are touched sparsely
+// and keep 4 kB pages.
+void use_huge_pages_for_file_store(ResultStore& s) {
+    auto first = reinterpret_cast<std::uintptr_t>(&s.FILEBUFFERS);
+    const std::uintptr_t end = first + sizeof s.FILEBUFFERS;
+    first = (first + kPage - 1) / kPage * kPage;
+    // Only advice: where the system has no huge pages the store works as before.
+    madvise(reinterpret_cast<void*>(first), (end - first) / kPage * kPage, MADV_HUGEPAGE);
+}
+
 ResultStore& create_store() {
     void* p = reserve_zero_pages();
     // Default-initialisation constructs the texts and leaves the zero pages
     // of every number table as they are.
     auto* s = new (p) ResultStore;
+    use_huge_pages_for_file_store(*s);
     // The texts' heap blocks are reachable only through these pages, which
     // no leak checker scans; release them on the way out.
     std::atexit(destroy_store_texts);
