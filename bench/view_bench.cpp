@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,19 @@ void BM_PrepareViews(benchmark::State& state, SetKind kind) {
         prepare_views(f);
     }
     state.counters["points"] = store.NUMBEROFFILES;
+}
+
+// What a user waits for: the viewer started on the packed file, from
+// choosing the file to all views shown, in a store whose pages are fresh.
+void BM_OpenSet(benchmark::State& state, SetKind kind) {
+    const BenchSet set = bench::bench_set(kind);
+    for (auto _ : state) {
+        std::optional<Viewer> viewer;
+        viewer.emplace(set);
+        state.PauseTiming();
+        viewer.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The profile line of every point and every pixel of the raster that
@@ -260,6 +274,9 @@ BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, rotation, SetKind::Rotation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, full, SetKind::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenSet, rotation, SetKind::Rotation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ShowFrame1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
