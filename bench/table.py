@@ -86,6 +86,9 @@ def main():
         if resident in times and fresh in times:
             print(f"  ({label}: {ms(times[resident]).strip()}, "
                   f"fresh pages: {ms(times[fresh]).strip()})")
+    if "BM_OpenSet/rotation" in times:
+        print(f"  (opening the packed rotation set in the viewer, from the chosen "
+              f"file to all views shown: {ms(times['BM_OpenSet/rotation']).strip()})")
     if len(sys.argv) > 2:
         print(f"\nwhole process (hyperfine, median; ratio to the last line of each group)")
     for path in sys.argv[2:]:
