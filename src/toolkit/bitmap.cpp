@@ -76,7 +76,22 @@ void Bitmap::fill(Color c) {
 void Bitmap::changed() {
     m_changed = true;
     if (m_on_change)
-        m_on_change();
+        m_on_change(Rect{0, 0, m_width, m_height});
+}
+
+void Bitmap::changed(const Area& area) {
+    for (const Rect& r : area.rects)
+        changed(r);
+}
+
+void Bitmap::changed(const Rect& area) {
+    const Rect inside{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, m_width),
+                      std::min(area.bottom, m_height)};
+    if (inside.empty())
+        return;
+    m_changed = true;
+    if (m_on_change)
+        m_on_change(inside);
 }
 
 namespace {
@@ -111,14 +126,15 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     fill_clipped(b, {r.left, r.bottom - 1, r.right, r.bottom}, m_pen_color);
     fill_clipped(b, {r.left, r.top, r.left + 1, r.bottom}, m_pen_color);
     fill_clipped(b, {r.right - 1, r.top, r.right, r.bottom}, m_pen_color);
-    b.changed();
+    b.changed(r);
 }
 
 void Canvas::fill_rect(const Rect& r) {
     if (m_brush_style == BrushStyle::Clear)
         return;
-    fill_clipped(*m_bitmap, normalized(r.left, r.top, r.right, r.bottom), m_brush_color);
-    m_bitmap->changed();
+    const Rect area = normalized(r.left, r.top, r.right, r.bottom);
+    fill_clipped(*m_bitmap, area, m_brush_color);
+    m_bitmap->changed(area);
 }
 
 namespace {
@@ -136,7 +152,85 @@ void copy_unscaled(Bitmap& target, const Rect& d, const Bitmap& from, int dx, in
                     static_cast<std::size_t>(right - left) * sizeof(Color));
 }
 
+// A copy that looks for changes reports them by tiles of this many rows and
+// columns: fine enough that the spots that change from one frame of a show
+// to the next repaint little more than themselves, coarse enough that a
+// frame gives some hundred rectangles at most.
+constexpr int kTileRows = 16;
+constexpr int kTileColumns = 64;
+
+// Whether n pixels are equal, without an early exit so that it compiles to
+// vector code.
+bool block_equal(const Color* a, const Color* b, int n) {
+    Color diff = 0;
+    for (int i = 0; i < n; ++i)
+        diff |= a[i] ^ b[i];
+    return diff == 0;
+}
+
 } // namespace
+
+Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect) {
+    Bitmap& target = *m_bitmap;
+    const Bitmap& from = source.bitmap();
+    const bool plain = m_copy_mode == CopyMode::SRCCOPY && !dest.empty() && !src_rect.empty() &&
+                       src_rect.width() == dest.width() && src_rect.height() == dest.height() &&
+                       &from != &target;
+    if (!plain) {
+        copy_rect(dest, source, src_rect);
+        const bool copied =
+            !dest.empty() && (m_copy_mode == CopyMode::BLACKNESS || !src_rect.empty());
+        const Rect d = clipped(dest, target);
+        return copied && !d.empty() ? Area{{d}} : Area{};
+    }
+    // The pixels of D whose source lies on FROM, as copy_unscaled takes them.
+    const Rect d = clipped(dest, target);
+    const int dx = src_rect.left - dest.left;
+    const int dy = src_rect.top - dest.top;
+    const int left = std::max(d.left, -dx);
+    const int right = std::min(d.right, from.width() - dx);
+    const int top = std::max(d.top, -dy);
+    const int bottom = std::min(d.bottom, from.height() - dy);
+    Area area;
+    if (left >= right || top >= bottom)
+        return area;
+    const int width = right - left;
+    const int tiles = (width + kTileColumns - 1) / kTileColumns;
+    std::vector<bool> changed_tile(static_cast<std::size_t>(tiles));
+    for (int band = top; band < bottom; band += kTileRows) {
+        const int band_end = std::min(band + kTileRows, bottom);
+        std::fill(changed_tile.begin(), changed_tile.end(), false);
+        for (int y = band; y < band_end; ++y) {
+            Color* to = target.row(y) + left;
+            const Color* src = from.row(y + dy) + left + dx;
+            if (std::memcmp(to, src, static_cast<std::size_t>(width) * sizeof(Color)) == 0)
+                continue;
+            for (int t = 0; t < tiles; ++t) {
+                const int x = t * kTileColumns;
+                const int n = std::min(kTileColumns, width - x);
+                if (block_equal(to + x, src + x, n))
+                    continue;
+                std::memcpy(to + x, src + x, static_cast<std::size_t>(n) * sizeof(Color));
+                changed_tile[static_cast<std::size_t>(t)] = true;
+            }
+        }
+        // One rectangle per run of changed tiles in the band.
+        for (int t = 0; t < tiles;) {
+            if (!changed_tile[static_cast<std::size_t>(t)]) {
+                ++t;
+                continue;
+            }
+            int end = t;
+            while (end < tiles && changed_tile[static_cast<std::size_t>(end)])
+                ++end;
+            area.rects.push_back({left + t * kTileColumns, band,
+                                  left + std::min(end * kTileColumns, width), band_end});
+            t = end;
+        }
+    }
+    target.changed(area);
+    return area;
+}
 
 void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_rect) {
     Bitmap& target = *m_bitmap;
@@ -144,7 +238,7 @@ void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_r
         return;
     if (m_copy_mode == CopyMode::BLACKNESS) {
         fill_clipped(target, dest, kBlack);
-        target.changed();
+        target.changed(dest);
         return;
     }
     if (src_rect.empty())
@@ -161,7 +255,7 @@ void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_r
     const std::int64_t sh = src_rect.height();
     if (sw == dw && sh == dh) {
         copy_unscaled(target, d, from, src_rect.left - dest.left, src_rect.top - dest.top);
-        target.changed();
+        target.changed(d);
         return;
     }
     for (int y = d.top; y < d.bottom; ++y) {
@@ -176,7 +270,7 @@ void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_r
                 dst_row[x] = src_row[sx];
         }
     }
-    target.changed();
+    target.changed(d);
 }
 
 } // namespace vistel::ui

@@ -54,6 +54,14 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A part of a picture made of rectangles that do not overlap, in no
+// particular order: what a drawer changed, or what is to be repainted.
+struct Area {
+    std::vector<Rect> rects;
+
+    bool empty() const { return rects.empty(); }
+};
+
 enum class BrushStyle { Solid, Clear };
 
 // Raster operations of a rectangle copy, numbered as the platform numbers
@@ -102,6 +110,15 @@ public:
     // Source pixels outside the source bitmap leave the destination pixel
     // as it was. Copying within one bitmap works on a snapshot of the source.
     void copy_rect(const Rect& dest, const Canvas& source, const Rect& src_rect);
+    // The same copy with the same result, for pictures that change little
+    // from one copy to the next (the frames of a show): a copy of equal
+    // sizes in SRCCOPY from another bitmap compares first, writes only what
+    // differs and marks changed only the tiles (16 rows by 64 columns,
+    // counted from the top-left of the copied part) that hold a changed
+    // pixel. Returns the area marked changed, empty when nothing changed;
+    // any other copy is copy_rect and returns the destination clipped to
+    // the bitmap.
+    Area copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect);
 
 private:
     Bitmap* m_bitmap;
@@ -155,11 +172,20 @@ public:
     // resizing, call changed() themselves; after drawing single pixels or
     // rows the drawer calls it, so that whatever shows the bitmap repaints.
     void changed();
+    // Marks only `area` changed (clipped to the bitmap; an empty area marks
+    // nothing): whatever shows the bitmap may then repaint just that part. A
+    // drawer that knows which pixels it touched says so, and pixels changed
+    // outside the area are not announced. Canvas operations report the part
+    // they drew; resizing and fill() report the whole bitmap.
+    void changed(const Rect& area);
+    // Marks every rectangle of `area` changed.
+    void changed(const Area& area);
     bool is_changed() const { return m_changed; }
     void clear_changed() { m_changed = false; }
-    // Called by changed(); an image control uses it to repaint. Not copied
-    // with the bitmap.
-    void set_on_change(std::function<void()> f) { m_on_change = std::move(f); }
+    // Called with the changed area, clipped to the bitmap; changed() gives
+    // (0, 0, width(), height()), empty for an empty bitmap. An image control
+    // uses it to repaint. Not copied with the bitmap.
+    void set_on_change(std::function<void(const Rect& area)> f) { m_on_change = std::move(f); }
 
 private:
     std::size_t index(int x, int y) const {
@@ -172,7 +198,7 @@ private:
     std::vector<Color> m_pixels;
     Canvas m_canvas;
     bool m_changed = false;
-    std::function<void()> m_on_change;
+    std::function<void(const Rect&)> m_on_change;
 };
 
 inline Color Canvas::pixel(int x, int y) const {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace vistel::ui {
 namespace {
@@ -90,13 +92,52 @@ TEST(Bitmap, ResizeKeepsTheSharedTopLeftPartAndClearsNewPixels) {
 TEST(Bitmap, TopByteIsDroppedAndChangeIsReported) {
     Bitmap b(1, 1);
     int calls = 0;
-    b.set_on_change([&] { ++calls; });
+    b.set_on_change([&](const Rect&) { ++calls; });
     b.set_pixel(0, 0, 0xFF123456);
     EXPECT_EQ(b.pixel(0, 0), 0x00123456u);
     EXPECT_EQ(calls, 0); // single pixels do not notify
     b.canvas().fill_rect({0, 0, 1, 1});
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(b.is_changed());
+}
+
+TEST(Bitmap, ChangedAreasAreClippedAndCanvasOperationsReportWhatTheyDrew) {
+    Bitmap b(10, 8);
+    std::vector<Rect> reported;
+    b.set_on_change([&](const Rect& r) { reported.push_back(r); });
+    const auto last = [&] { return reported.empty() ? Rect{-1, -1, -1, -1} : reported.back(); };
+
+    b.changed();
+    EXPECT_EQ(last(), (Rect{0, 0, 10, 8}));
+    b.changed(Rect{-3, 2, 4, 20});
+    EXPECT_EQ(last(), (Rect{0, 2, 4, 8}));
+    b.clear_changed();
+    reported.clear();
+    b.changed(Rect{10, 0, 12, 3}); // wholly outside: nothing changed
+    b.changed(Rect{4, 4, 4, 6});   // empty
+    b.changed(Area{});
+    EXPECT_TRUE(reported.empty());
+    EXPECT_FALSE(b.is_changed());
+    b.changed(Area{{{0, 0, 1, 1}, {5, 5, 6, 6}}});
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(b.is_changed());
+
+    b.canvas().rectangle(8, 6, 2, 3); // reversed corners
+    EXPECT_EQ(last(), (Rect{2, 3, 8, 6}));
+    b.canvas().rectangle(-5, -5, 3, 3);
+    EXPECT_EQ(last(), (Rect{0, 0, 3, 3}));
+    b.canvas().fill_rect({7, 1, 30, 2});
+    EXPECT_EQ(last(), (Rect{7, 1, 10, 2}));
+    const Bitmap src(4, 4);
+    b.canvas().copy_rect({8, 6, 12, 10}, src.canvas(), {0, 0, 4, 4});
+    EXPECT_EQ(last(), (Rect{8, 6, 10, 8}));
+    b.canvas().copy_rect({0, 0, 8, 8}, src.canvas(), {0, 0, 4, 4}); // scaled
+    EXPECT_EQ(last(), (Rect{0, 0, 8, 8}));
+    b.canvas().set_copy_mode(CopyMode::BLACKNESS);
+    b.canvas().copy_rect({-1, 2, 3, 4}, src.canvas(), {});
+    EXPECT_EQ(last(), (Rect{0, 2, 3, 4}));
+    b.set_size(3, 3);
+    EXPECT_EQ(last(), (Rect{0, 0, 3, 3}));
 }
 
 // A 2 x 2 source of four colours.
@@ -169,6 +210,153 @@ TEST(Canvas, CopyRectBlacknessPaintsDestinationBlackWhateverTheSource) {
     EXPECT_EQ(picture(d), "##.\n##.\n...\n");
     EXPECT_EQ(static_cast<std::uint32_t>(CopyMode::BLACKNESS), 0x42u);
     EXPECT_EQ(static_cast<std::uint32_t>(CopyMode::SRCCOPY), 0xCC0020u);
+}
+
+// Seeded pictures for comparing copy_rect_changes with copy_rect: few
+// colours, so that source and destination agree in many pixels.
+class CopyChanges : public ::testing::Test {
+protected:
+    std::mt19937 rng{20240611};
+    int below(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+    Color colour() { return rgb(below(3) * 100, 7, below(2) * 50); }
+
+    Bitmap random_bitmap(int w, int h) {
+        Bitmap b(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                b.set_pixel(x, y, colour());
+        return b;
+    }
+    // The source with a few patches of changes, anywhere on it.
+    Bitmap changed_copy(const Bitmap& from) {
+        Bitmap b = from;
+        const int patches = below(5);
+        for (int p = 0; p < patches; ++p) {
+            const int x0 = below(b.width()), y0 = below(b.height());
+            const int w = 1 + below(80), h = 1 + below(20);
+            for (int y = y0; y < std::min(b.height(), y0 + h); ++y)
+                for (int x = x0; x < std::min(b.width(), x0 + w); ++x)
+                    b.set_pixel(x, y, colour());
+        }
+        return b;
+    }
+    Rect random_rect(int w, int h) {
+        const int left = below(w + 20) - 10, top = below(h + 20) - 10;
+        return {left, top, left + below(w + 10), top + below(h + 10)};
+    }
+    static bool inside(const Area& a, int x, int y) {
+        for (const Rect& r : a.rects)
+            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CopyChanges, WritesWhatCopyRectWritesAndMarksEveryChangedPixel) {
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + below(200), h = 1 + below(60);
+        const Bitmap before = random_bitmap(w, h);
+        // Mostly a source that differs a little from the destination, at
+        // times an unrelated one or one of another size.
+        const int kind = below(4);
+        const Bitmap source = kind == 0   ? random_bitmap(w, h)
+                              : kind == 1 ? random_bitmap(1 + below(200), 1 + below(60))
+                                          : changed_copy(before);
+        Rect dest = random_rect(w, h);
+        Rect src = dest;
+        if (below(3) == 0) {
+            const int sx = below(21) - 10, sy = below(21) - 10;
+            src = {dest.left + sx, dest.top + sy, dest.right + sx, dest.bottom + sy};
+        }
+        if (round % 3 == 0) {
+            dest = {0, 0, w, h};
+            src = dest;
+        }
+
+        Bitmap plain = before;
+        plain.canvas().copy_rect(dest, source.canvas(), src);
+        Bitmap fast = before;
+        std::vector<Rect> marked;
+        fast.set_on_change([&](const Rect& r) { marked.push_back(r); });
+        const Area area = fast.canvas().copy_rect_changes(dest, source.canvas(), src);
+        ASSERT_EQ(marked, area.rects) << "round " << round;
+
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y))
+                    << "round " << round << " at " << x << "," << y;
+                if (plain.pixel(x, y) != before.pixel(x, y)) {
+                    ASSERT_TRUE(inside(area, x, y)) << "round " << round << " at " << x << "," << y;
+                }
+            }
+        // Every rectangle lies in the picture and holds a changed pixel in
+        // each of its tiles.
+        for (const Rect& r : area.rects) {
+            ASSERT_FALSE(r.empty());
+            ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h);
+            for (int tx = r.left; tx < r.right; tx += 64) {
+                bool any = false;
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = tx; x < std::min(tx + 64, r.right); ++x)
+                        any = any || plain.pixel(x, y) != before.pixel(x, y);
+                ASSERT_TRUE(any) << "round " << round;
+            }
+        }
+    }
+}
+
+TEST_F(CopyChanges, AnUnchangedPictureMarksNothing) {
+    const Bitmap source = random_bitmap(300, 40);
+    Bitmap target = source;
+    int calls = 0;
+    target.set_on_change([&](const Rect&) { ++calls; });
+    EXPECT_TRUE(target.canvas()
+                    .copy_rect_changes({0, 0, 300, 40}, source.canvas(), {0, 0, 300, 40})
+                    .empty());
+    EXPECT_EQ(calls, 0);
+    // One pixel in the last column of the last row: the tile around it.
+    target.set_pixel(299, 39, kRed);
+    const Area a =
+        target.canvas().copy_rect_changes({0, 0, 300, 40}, source.canvas(), {0, 0, 300, 40});
+    EXPECT_EQ(a.rects, (std::vector<Rect>{{256, 32, 300, 40}}));
+    EXPECT_EQ(target.pixel(299, 39), source.pixel(299, 39));
+}
+
+TEST_F(CopyChanges, OtherCopiesAreCopyRectAndReportTheirDestination) {
+    const Bitmap source = random_bitmap(20, 10);
+    struct Case {
+        const char* name;
+        CopyMode mode;
+        Rect dest, src;
+        Area expect;
+    };
+    const Case cases[] = {
+        {"scaled", CopyMode::SRCCOPY, {-2, 0, 8, 20}, {0, 0, 5, 5}, Area{{{0, 0, 8, 10}}}},
+        {"blackness", CopyMode::BLACKNESS, {5, 5, 30, 30}, {}, Area{{{5, 5, 20, 10}}}},
+        {"no source", CopyMode::SRCCOPY, {0, 0, 5, 5}, {}, Area{}},
+        {"off the bitmap", CopyMode::BLACKNESS, {30, 0, 40, 5}, {}, Area{}},
+    };
+    for (const Case& c : cases) {
+        Bitmap plain = random_bitmap(20, 10);
+        Bitmap fast = plain;
+        plain.canvas().set_copy_mode(c.mode);
+        fast.canvas().set_copy_mode(c.mode);
+        plain.canvas().copy_rect(c.dest, source.canvas(), c.src);
+        const Area a = fast.canvas().copy_rect_changes(c.dest, source.canvas(), c.src);
+        EXPECT_EQ(a.rects, c.expect.rects) << c.name;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << c.name;
+    }
+    // Within one bitmap the copy reads a snapshot, as copy_rect does.
+    Bitmap plain = random_bitmap(20, 10);
+    Bitmap fast = plain;
+    plain.canvas().copy_rect({2, 1, 20, 10}, plain.canvas(), {0, 0, 18, 9});
+    const Area a = fast.canvas().copy_rect_changes({2, 1, 20, 10}, fast.canvas(), {0, 0, 18, 9});
+    EXPECT_EQ(a.rects, (std::vector<Rect>{{2, 1, 20, 10}}));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y));
 }
 
 } // namespace

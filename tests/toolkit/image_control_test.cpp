@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <random>
+#include <vector>
 
 namespace vistel::ui {
 namespace {
@@ -20,7 +23,47 @@ class Images : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensure_qt_application(); }
     Window window;
+
+    // What the window system was given for the window: the backing store's
+    // pixel at (x, y) of the control's own coordinates.
+    static QRgb on_screen(const ImageControl& image, int x, int y) {
+        QWidget* top = image.widget()->window();
+        const auto* shown = dynamic_cast<const QImage*>(top->backingStore()->paintDevice());
+        if (shown == nullptr)
+            return 0;
+        const QPoint p = image.widget()->mapTo(top, QPoint(x, y));
+        return shown->pixel(p);
+    }
+    static QRgb expected(Color c) { return qRgb(red_of(c), green_of(c), blue_of(c)); }
+    // Shows the window and lets its first paint happen.
+    void show_window() {
+        window.show();
+        Application::process_events();
+    }
 };
+
+TEST(ScreenPixels, TheConversionGivesQtsRgbOfEveryPixel) {
+    std::mt19937 rng(7);
+    std::vector<Color> pixels = {0u,          0x00FFFFFFu, 0xFF000000u,
+                                 0xFFFFFFFFu, 0x00123456u, 0xAB00FF00u};
+    for (int k = 0; k < 100000; ++k)
+        pixels.push_back(static_cast<Color>(rng()));
+    for (Color c : pixels)
+        ASSERT_EQ(screen_rgb32(c), qRgb(red_of(c), green_of(c), blue_of(c))) << std::hex << c;
+    // Rows of every length up to beyond a few vector widths, and a long one,
+    // from every offset: the vector body and its ends.
+    std::vector<std::uint32_t> row(pixels.size() + 2, 0xDEADBEEF);
+    for (int offset = 0; offset < 5; ++offset)
+        for (int count : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 33, 64, 1000, 4099}) {
+            std::fill(row.begin(), row.end(), 0xDEADBEEF);
+            convert_row_to_rgb32(pixels.data() + offset, row.data(), count);
+            for (int x = 0; x < count; ++x)
+                ASSERT_EQ(row[static_cast<std::size_t>(x)],
+                          screen_rgb32(pixels[static_cast<std::size_t>(offset + x)]))
+                    << count << " at " << x;
+            ASSERT_EQ(row[static_cast<std::size_t>(count)], 0xDEADBEEFu) << count;
+        }
+}
 
 TEST_F(Images, CopiedBitmapIsShownWithItsColours) {
     window.set_client_size(100, 100);
@@ -41,6 +84,80 @@ TEST_F(Images, CopiedBitmapIsShownWithItsColours) {
     EXPECT_EQ(QColor(shown.pixel(20, 15)), QColor(10, 100, 200));
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(0, 0, 0)); // the black pen
     EXPECT_EQ(QColor(shown.pixel(5, 6)), QColor(255, 0, 0));
+}
+
+TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
+    window.set_client_size(300, 200);
+    ImageControl image(window);
+    image.set_bounds(5, 7, 260, 150);
+    image.picture().fill(kBlue);
+    show_window();
+    ASSERT_EQ(on_screen(image, 100, 100), expected(kBlue));
+
+    // Pixels drawn without a change mark, then a refresh of a part: only that
+    // part is put on screen, in the picture's colours.
+    std::mt19937 rng(3);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 260; ++x)
+            image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    const Rect part{30, 20, 200, 90};
+    image.refresh(part);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 260; ++x) {
+            const bool in = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+            ASSERT_EQ(on_screen(image, x, y), expected(in ? image.picture().pixel(x, y) : kBlue))
+                << x << "," << y;
+        }
+
+    // Several rectangles in one pass; a full refresh shows the rest.
+    image.refresh(Area{{{0, 0, 10, 10}, {250, 140, 260, 150}}});
+    EXPECT_EQ(on_screen(image, 3, 3), expected(image.picture().pixel(3, 3)));
+    EXPECT_EQ(on_screen(image, 259, 149), expected(image.picture().pixel(259, 149)));
+    EXPECT_EQ(on_screen(image, 20, 5), expected(kBlue));
+    image.refresh();
+    EXPECT_EQ(on_screen(image, 20, 5), expected(image.picture().pixel(20, 5)));
+}
+
+TEST_F(Images, AreasMarkedChangedAreShownWhenEventsRun) {
+    window.set_client_size(200, 100);
+    ImageControl image(window);
+    image.set_bounds(0, 0, 200, 100);
+    image.picture().fill(kWhite);
+    show_window();
+    image.canvas().set_brush_color(kRed);
+    image.canvas().fill_rect({10, 10, 50, 40});
+    image.picture().set_pixel(150, 80, kGreen); // not marked
+    Application::process_events();
+    EXPECT_EQ(on_screen(image, 20, 20), expected(kRed));
+    EXPECT_EQ(on_screen(image, 150, 80), expected(kWhite));
+    // A refresh of another part paints what is marked and not yet shown too.
+    image.canvas().fill_rect({60, 10, 70, 20});
+    image.refresh(Rect{150, 80, 151, 81});
+    EXPECT_EQ(on_screen(image, 65, 15), expected(kRed));
+    EXPECT_EQ(on_screen(image, 150, 80), expected(kGreen));
+}
+
+TEST_F(Images, WhereThePictureDoesNotReachTheWindowShows) {
+    window.set_client_size(200, 100);
+    window.set_color(kAqua);
+    ImageControl image(window);
+    image.set_bounds(0, 0, 200, 100);
+    show_window();
+    image.picture().set_size(50, 40);
+    image.picture().fill(kRed);
+    image.refresh();
+    EXPECT_EQ(on_screen(image, 10, 10), expected(kRed));
+    EXPECT_EQ(on_screen(image, 120, 10), expected(kAqua));
+    EXPECT_EQ(on_screen(image, 10, 70), expected(kAqua));
+    // Grown to cover the control, then shrunk again: the background returns.
+    image.picture().set_size(200, 100);
+    image.picture().fill(kBlue);
+    image.refresh();
+    EXPECT_EQ(on_screen(image, 120, 70), expected(kBlue));
+    image.picture().set_size(50, 40);
+    Application::process_events();
+    EXPECT_EQ(on_screen(image, 120, 70), expected(kAqua));
+    EXPECT_EQ(on_screen(image, 10, 10), expected(kBlue));
 }
 
 TEST_F(Images, PictureGrowsWithTheControlAndAutoSizeFollowsThePicture) {

@@ -1,6 +1,7 @@
 #include "views/hotspot/hotspot_decoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/codec.h"
 #include "shell/store.h"
@@ -22,22 +23,42 @@ bool region_inside_store(const Region& region, int32_t first) {
            static_cast<int64_t>(region.base) + region.last <= TOTALNUMBEROFBYTES;
 }
 
-// The image cells in row order, filled run by run.
+// Sets n values from p on to v. A frame has some ten thousand runs of a few
+// dozen cells, so the cost of a run is in starting and ending its loop: it
+// is written in blocks of eight with one last block that overlaps the one
+// before, where a plain loop would first step to an aligned address and
+// then finish cell by cell.
+template <typename T> void fill_run(T* p, int32_t n, T v) {
+    constexpr int32_t kBlock = 8;
+    if (n < kBlock) {
+        for (int32_t i = 0; i < n; ++i)
+            p[i] = v;
+        return;
+    }
+    T block[kBlock];
+    std::fill_n(block, kBlock, v);
+    for (int32_t i = 0; i + kBlock <= n; i += kBlock)
+        std::memcpy(p + i, block, sizeof block);
+    std::memcpy(p + n - kBlock, block, sizeof block);
+}
+
+// The image cells in row order, filled run by run, and with a bitmap their
+// pixels too.
 class CellWriter {
 public:
-    CellWriter(int32_t cols, int32_t rows) : m_cols(cols), m_rows(rows) {}
+    CellWriter(int32_t cols, int32_t rows, const HotspotPixels* pixels)
+        : m_cols(cols), m_rows(rows), m_bitmap(pixels ? pixels->bitmap : nullptr),
+          m_colours(pixels ? pixels->colours : nullptr) {}
 
     bool full() const { return m_row > m_rows; }
     int32_t cells() const { return (m_row - 1) * m_cols + (m_col - 1); }
 
     // Fills `length` cells (at least one) with v, stopping when the image is
     // full: the rest of the run is dropped.
-    void fill(int32_t length, int32_t v) {
+    void fill(int32_t length, uint8_t v) {
         // Most runs are short and end inside the row they start in.
         if (length >= 1 && length <= m_cols - m_col) {
-            int32_t* cell = store.FILMIMAGE[m_row].at_ptr(m_col);
-            for (int32_t n = 0; n < length; ++n)
-                cell[n] = v;
+            put(length, v);
             m_col += length;
             return;
         }
@@ -45,7 +66,7 @@ public:
         while (left > 0 && !full()) {
             const int32_t in_row = static_cast<int32_t>(
                 std::min<int64_t>(left, static_cast<int64_t>(m_cols) - m_col + 1));
-            std::fill_n(store.FILMIMAGE[m_row].at_ptr(m_col), in_row, v);
+            put(in_row, v);
             left -= in_row;
             m_col += in_row;
             if (m_col > m_cols) {
@@ -56,10 +77,19 @@ public:
     }
 
 private:
+    // `count` cells from the current one on, all in the current row.
+    void put(int32_t count, uint8_t v) {
+        fill_run(store.FILMIMAGE[m_row].at_ptr(m_col), count, int32_t{v});
+        if (m_bitmap)
+            fill_run(m_bitmap->row(m_row - 1) + (m_col - 1), count, (*m_colours)[v]);
+    }
+
     int32_t m_cols;
     int32_t m_rows;
     int32_t m_row = 1;
     int32_t m_col = 1;
+    ui::Bitmap* m_bitmap;
+    const HotspotPalette* m_colours;
 };
 
 } // namespace
@@ -68,7 +98,7 @@ bool hotspot_size_fits(int32_t cols, int32_t rows) {
     return cols <= THHLINT::high && rows <= THRRINT::high;
 }
 
-HotspotDecode decode_hotspot_section(int32_t SFIL) {
+HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels) {
     HotspotDecode result;
     if (!TFILEPTR::contains(SFIL) || store.ENDOFDATA[SFIL] <= 0)
         return result;
@@ -99,7 +129,9 @@ HotspotDecode decode_hotspot_section(int32_t SFIL) {
     const uint8_t* region_bytes = buf.at_ptr(region.base + 1);
     const auto byte = [region_bytes](int32_t p) { return region_bytes[p - 1]; };
 
-    CellWriter cells(cols, rows);
+    const bool fits = pixels && pixels->bitmap && pixels->colours &&
+                      pixels->bitmap->width() == cols && pixels->bitmap->height() == rows;
+    CellWriter cells(cols, rows, fits ? pixels : nullptr);
     // Every byte is taken only after checking that it lies in the region, so
     // a short section never reaches into the next point's bytes.
     while (err == 0 && !cells.full()) {

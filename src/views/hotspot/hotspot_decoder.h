@@ -8,9 +8,23 @@
 // ends, a count of 0 or less still fills one cell, and the image may end
 // inside a run; whatever follows is not read.
 
+#include <array>
 #include <cstdint>
 
+#include "toolkit/bitmap.h"
+
 namespace vistel {
+
+// The colour of every colour index as the hot-spot image draws it.
+using HotspotPalette = std::array<ui::Color, 256>;
+
+// Where the decoder also draws the cells it decodes, one pixel per cell:
+// cell (r, k) becomes pixel (k - 1, r - 1) of `bitmap` in `colours`[v]. A
+// bitmap of another size than MAX_COL x MAX_ROW is not drawn.
+struct HotspotPixels {
+    ui::Bitmap* bitmap = nullptr;
+    const HotspotPalette* colours = nullptr;
+};
 
 enum class HotspotSection {
     Full,         // every cell of the image was decoded
@@ -34,6 +48,8 @@ bool hotspot_size_fits(int32_t cols, int32_t rows);
 // Decodes the image section of point SFIL (its region of the file store
 // from FILEPTRS[SFIL] to ENDOFDATA[SFIL]) into FILMIMAGE, for an image of
 // MAX_COL x MAX_ROW cells. Only bytes of the point's own region are read.
-HotspotDecode decode_hotspot_section(int32_t SFIL);
+// With `pixels`, every decoded cell is drawn in the same pass, run by run;
+// the pixels of the cells not decoded stay as they are.
+HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels = nullptr);
 
 } // namespace vistel

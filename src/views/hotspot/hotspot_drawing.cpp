@@ -83,10 +83,26 @@ HotspotDecode LOADMICROFILE(int32_t SFIL) {
     const int32_t h = hotspot_height();
     bitmap.set_height(h);
     bitmap.set_width(w);
-    bitmap.canvas().rectangle(0, 0, w, h);
 
-    const HotspotDecode decoded = decode_hotspot_section(SFIL);
-    draw_hotspot_cells(bitmap, decoded.cells);
+    if (store.FILMZOOM != 1) {
+        bitmap.canvas().rectangle(0, 0, w, h);
+        const HotspotDecode decoded = decode_hotspot_section(SFIL);
+        draw_hotspot_cells(bitmap, decoded.cells);
+        bitmap.changed();
+        return decoded;
+    }
+    // One pixel per cell: the runs are drawn as they are decoded, a fill per
+    // run. A full image covers every pixel of the rectangle, so only an image
+    // cut short needs it, under the cells decoded.
+    const HotspotPalette palette = hotspot_palette();
+    const HotspotPixels pixels{&bitmap, &palette};
+    const HotspotDecode decoded = decode_hotspot_section(SFIL, &pixels);
+    const bool covered =
+        decoded.status == HotspotSection::Full && w == store.MAX_COL && h == store.MAX_ROW;
+    if (!covered) {
+        bitmap.canvas().rectangle(0, 0, w, h);
+        draw_hotspot_cells(bitmap, decoded.cells);
+    }
     bitmap.changed();
     return decoded;
 }

@@ -15,8 +15,6 @@ namespace vistel {
 inline constexpr ui::Color kHotspotColour254 = ui::rgb(20, 100, 100);
 inline constexpr ui::Color kHotspotColour255 = ui::rgb(0, 0, 255);
 
-using HotspotPalette = std::array<ui::Color, 256>;
-
 // The colour of every index as the hot-spot image draws it.
 HotspotPalette hotspot_palette();
 
@@ -31,7 +29,9 @@ void draw_hotspot_cells(ui::Bitmap& bitmap, int32_t cells);
 // Decodes point SFIL's image into FILMIMAGE and draws it into MYBITMAP,
 // sized to the image: first the bitmap's empty rectangle (black outline,
 // white inside), then the decoded cells. A point without data, or the part
-// of an image its section does not reach, shows the rectangle.
+// of an image its section does not reach, shows the rectangle. At zoom 1 the
+// cells are drawn while they are decoded, and the rectangle only when some
+// of it shows.
 HotspotDecode LOADMICROFILE(int32_t SFIL);
 
 } // namespace vistel

@@ -15,15 +15,16 @@ void begin_hotspot_picture(ui::Bitmap& picture) {
     picture.canvas().copy_rect(film1.MYRECT, film1.MYBITMAP.canvas(), film1.MYRECT);
 }
 
-void copy_hotspot_picture(ui::Bitmap& picture) {
+ui::Area copy_hotspot_picture(ui::Bitmap& picture) {
     const int32_t w = hotspot_width();
     const int32_t h = hotspot_height();
     film1.MYRECT = {0, 0, w, h};
     if (picture.width() < w || picture.height() < h)
         picture.set_size(std::max(picture.width(), w), std::max(picture.height(), h));
     picture.canvas().set_copy_mode(ui::CopyMode::SRCCOPY);
-    picture.canvas().copy_rect(film1.MYRECT, film1.MYBITMAP.canvas(), film1.MYRECT);
-    picture.changed();
+    // Successive points of a show differ in their spots: only those pixels
+    // are written, and only their area needs a repaint.
+    return picture.canvas().copy_rect_changes(film1.MYRECT, film1.MYBITMAP.canvas(), film1.MYRECT);
 }
 
 } // namespace vistel

@@ -14,7 +14,9 @@ void begin_hotspot_picture(ui::Bitmap& picture);
 
 // Copies MYBITMAP into the top-left corner of the picture, pixel for pixel,
 // with the copy mode SRCCOPY. A picture smaller than the hot-spot image
-// grows to the image's size first, so nothing of the image is cut.
-void copy_hotspot_picture(ui::Bitmap& picture);
+// grows to the image's size first, so nothing of the image is cut. Only the
+// pixels that differ are written, and only the tiles that hold them marked
+// changed; returns that area (empty when the picture showed the image).
+ui::Area copy_hotspot_picture(ui::Bitmap& picture);
 
 } // namespace vistel

@@ -50,13 +50,13 @@ void BEGIN_SCREEN(TFletform& FFORM) {
 void UPDATE_SCREEN(bool SETSIZE, TFletform& FFORM) {
     if (SETSIZE) {
         // The client area takes the image's size; the outer size follows
-        // from the platform's frame, whatever its caption bar measures.
-        FFORM.set_client_height(hotspot_height());
-        FFORM.set_client_width(hotspot_width());
+        // from the platform's frame, whatever its caption bar measures. One
+        // resize for both: the height alone would lay the window out once
+        // more for nothing.
+        FFORM.set_client_size(hotspot_width(), hotspot_height());
         ui::seam().process_events();
     }
-    copy_hotspot_picture(FFORM.Image1.picture());
-    FFORM.Image1.refresh();
+    FFORM.Image1.refresh(copy_hotspot_picture(FFORM.Image1.picture()));
 }
 
 void SHOW_ONE_FILE(int32_t SFIL, bool SETSIZE, TFletform& FFORM) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "hotspot_section.h"
 #include "shell/store.h"
 #include "views/hotspot/film_unit.h"
@@ -127,6 +130,93 @@ TEST_F(HotspotDrawing, BeforeASetIsLoadedNothingIsDrawn) {
     EXPECT_EQ(LOADMICROFILE(1).status, HotspotSection::NoData);
     EXPECT_EQ(film1.MYBITMAP.width(), 0);
     EXPECT_EQ(film1.MYBITMAP.height(), 0);
+}
+
+// LOADMICROFILE draws the cells while it decodes them and leaves the empty
+// rectangle out when the cells cover it; the plain form draws the rectangle,
+// decodes, then draws the decoded cells. Seeded sections of every kind (short
+// and long counts, counts of 0 or less, runs across rows, images cut short)
+// on top of the point shown before must give the same pixels and cells.
+class HotspotDrawingSweep : public HotspotDrawing {
+protected:
+    std::mt19937 rng{918273};
+    int32_t below(int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+
+    Section random_section(int32_t cells) {
+        Section s(below(1000));
+        int32_t left = cells + below(3) * below(20) - 20; // at times short of the image
+        while (left > 0) {
+            const auto v = static_cast<uint8_t>(below(4) == 0 ? 254 + below(2) : below(256));
+            const int32_t kind = below(10);
+            if (kind == 0) {
+                const int32_t count = below(4) == 0 ? -below(3) : below(3 * cells + 1);
+                s.long_run(count, v);
+                left -= std::max(count, 1);
+            } else {
+                const auto count = static_cast<uint8_t>(1 + below(kind < 5 ? 12 : 255));
+                s.run(count, v);
+                left -= count;
+            }
+        }
+        if (below(6) == 0)
+            s.byte(static_cast<uint8_t>(below(3))); // a count without its colour
+        return s;
+    }
+
+    // Every cell of FILMIMAGE's first rows, whole rows.
+    static std::vector<int32_t> cells_of_rows(int32_t rows) {
+        std::vector<int32_t> cells;
+        for (int32_t r = 1; r <= rows; ++r)
+            for (int32_t k = 1; k <= NO_OF_PIXELS; ++k)
+                cells.push_back(store.FILMIMAGE[r][k]);
+        return cells;
+    }
+
+    // The plain form of LOADMICROFILE.
+    static ui::Bitmap plain_picture(int32_t SFIL, const ui::Bitmap& shown_before,
+                                    HotspotDecode& decoded) {
+        ui::Bitmap b = shown_before;
+        b.set_height(hotspot_height());
+        b.set_width(hotspot_width());
+        b.canvas().rectangle(0, 0, hotspot_width(), hotspot_height());
+        decoded = decode_hotspot_section(SFIL);
+        draw_hotspot_cells(b, decoded.cells);
+        return b;
+    }
+};
+
+TEST_F(HotspotDrawingSweep, DrawingWhileDecodingGivesThePlainPicture) {
+    int32_t full = 0, short_of_it = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int32_t cols = 1 + below(round % 4 == 0 ? 1030 : 40);
+        const int32_t rows = 1 + below(round % 4 == 0 ? 12 : 30);
+        set_image_size(std::min(cols, NO_OF_PIXELS), rows);
+        const int32_t behind = place_point(1, 0, random_section(store.MAX_COL * rows));
+        place_point(2, behind, random_section(store.MAX_COL * rows));
+        // The point shown before, drawn the same way, and the cells it left.
+        LOADMICROFILE(2);
+        const ui::Bitmap before = film1.MYBITMAP;
+
+        HotspotDecode plain_decoded;
+        const ui::Bitmap plain = plain_picture(1, before, plain_decoded);
+        const std::vector<int32_t> cells_after_plain = cells_of_rows(rows + 1);
+        LOADMICROFILE(2);
+        const HotspotDecode decoded = LOADMICROFILE(1);
+
+        ASSERT_EQ(decoded.status, plain_decoded.status) << "round " << round;
+        ASSERT_EQ(decoded.cells, plain_decoded.cells) << "round " << round;
+        (decoded.status == HotspotSection::Full ? full : short_of_it)++;
+        ASSERT_EQ(film1.MYBITMAP.width(), plain.width());
+        ASSERT_EQ(film1.MYBITMAP.height(), plain.height());
+        for (int32_t y = 0; y < plain.height(); ++y)
+            for (int32_t x = 0; x < plain.width(); ++x)
+                ASSERT_EQ(film1.MYBITMAP.pixel(x, y), plain.pixel(x, y))
+                    << "round " << round << " at " << x << "," << y;
+        ASSERT_EQ(cells_of_rows(rows + 1), cells_after_plain) << "round " << round;
+    }
+    // Both kinds of section were met often.
+    EXPECT_GT(full, 100);
+    EXPECT_GT(short_of_it, 30);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QImage>
 #include <QWidget>
 
@@ -88,6 +89,49 @@ TEST_F(HotspotWindow, TheFirstPointFitsTheWindowAndIsShown) {
     ASSERT_GE(shown.height(), 48);
     EXPECT_EQ(QColor(shown.pixel(10, 5)), QColor(0, 0, 255));
     EXPECT_EQ(QColor(shown.pixel(63, 47)), QColor(20, 100, 100));
+}
+
+TEST_F(HotspotWindow, EachFrameIsOnScreenWhereverItDiffersFromTheOneBefore) {
+    TFletform form;
+    form.show();
+    BEGIN_SCREEN(form);
+    set_image_size(300, 40);
+    // Point 1 all blue; point 2 the same but for a band of rows and a spot;
+    // point 3 the same as point 2.
+    const int32_t p2 = place_point(1, 0, Section().long_run(300 * 40, 255));
+    const int32_t p3 = place_point(2, p2,
+                                   Section()
+                                       .long_run(300 * 10, 255)
+                                       .long_run(300 * 5, 254)
+                                       .long_run(300 * 10 + 250, 255)
+                                       .run(3, 100)
+                                       .long_run(300 * 15 - 253, 255));
+    place_point(3, p3,
+                Section()
+                    .long_run(300 * 10, 255)
+                    .long_run(300 * 5, 254)
+                    .long_run(300 * 10 + 250, 255)
+                    .run(3, 100)
+                    .long_run(300 * 15 - 253, 255));
+    // The scripted seam does not run Qt's events: the window is exposed and
+    // fitted here, as the viewer's own pump would do it.
+    ui::Application::process_events();
+    SHOW_ONE_FILE(1, true, form);
+    ui::Application::process_events();
+    for (int32_t point : {2, 3}) {
+        SHOW_ONE_FILE(point, false, form);
+        QWidget* top = form.Image1.widget()->window();
+        const auto* shown = dynamic_cast<const QImage*>(top->backingStore()->paintDevice());
+        ASSERT_NE(shown, nullptr);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const ui::Color c = film1.MYBITMAP.pixel(x, y);
+                ASSERT_EQ(form.Image1.picture().pixel(x, y), c);
+                const QPoint p = form.Image1.widget()->mapTo(top, QPoint(x, y));
+                ASSERT_EQ(shown->pixel(p), qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)))
+                    << "point " << point << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(HotspotWindow, FramesOfTheShowKeepTheWindowSize) {
