@@ -5,8 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
+#include "bench_data.h"
+#include "shell/loading.h"
 #include "shell/store.h"
+#include "toolkit/ui_seam.h"
 #include "views/profile/profile_display.h"
 
 namespace {
@@ -28,10 +33,9 @@ public:
     int picture_height() const override { return height; }
     void set_picture_height(int h) override { height = h; }
     ui::Bitmap& picture_bitmap() override { return picture; }
-    void show_raster(const ui::Bitmap& raster) override {
-        picture = raster;
-        width = raster.width();
-        height = raster.height();
+    void raster_shown(int w, int h) override {
+        width = w;
+        height = h;
     }
     void repaint_picture() override {}
     void set_text(ProfileField field, const std::string& text) override {
@@ -104,5 +108,86 @@ void BM_ProfileAnimationStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileAnimationStep)->Unit(benchmark::kMicrosecond);
+
+// The rotation bench set (8125 points of about 150 profile entries each)
+// loaded from its packed file, prepared as the viewer prepares the window.
+class BenchSetProfiles {
+public:
+    BenchSetProfiles() {
+        const bench::BenchSet set = bench::bench_set(bench::SetKind::Rotation);
+        reset_store();
+        store.FREQNR = 1;
+        store.SELECTPRO = 1;
+        ui::OpenDialogResult chosen;
+        chosen.accepted = true;
+        chosen.file_name = set.packed;
+        chosen.files = {set.packed};
+        try {
+            LOAD_CHOSEN_FILES(chosen);
+        } catch (const ui::ProgramEnded&) {
+            std::fputs("the bench set does not load\n", stderr);
+            std::exit(2);
+        }
+        face.display.FORM_CREATE();
+        face.display.SHOW();
+        face.display.PROCMICFILES();
+        store.SHOW_FIL = 1;
+        face.display.NYLINIE();
+    }
+    ~BenchSetProfiles() { reset_store(); }
+    BenchSetProfiles(const BenchSetProfiles&) = delete;
+    BenchSetProfiles& operator=(const BenchSetProfiles&) = delete;
+
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard{seam};
+    BenchFace face;
+};
+
+// The profile lines of the same frequency built and painted again, as the
+// loading sequence and the radio buttons do; with a tint in between, as
+// the show leaves one.
+void BM_ProfileBenchSetRebuild(benchmark::State& state) {
+    BenchSetProfiles set;
+    int32_t point = 1;
+    for (auto _ : state) {
+        set.face.display.PROCMICFILES();
+        store.SHOW_FIL = point;
+        set.face.display.NYLINIE();
+        point = point % store.NUMBEROFFILES + 1;
+    }
+}
+BENCHMARK(BM_ProfileBenchSetRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every round the other frequency: all lines and bands change.
+void BM_ProfileBenchSetOtherFrequency(benchmark::State& state) {
+    BenchSetProfiles set;
+    for (auto _ : state) {
+        store.FREQNR = 3 - store.FREQNR;
+        set.face.display.PROCMICFILES();
+    }
+}
+BENCHMARK(BM_ProfileBenchSetOtherFrequency)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every round the other kind of profile (range, height).
+void BM_ProfileBenchSetOtherProfile(benchmark::State& state) {
+    BenchSetProfiles set;
+    for (auto _ : state) {
+        store.SELECTPRO = 3 - store.SELECTPRO;
+        set.face.display.PROCMICFILES();
+    }
+}
+BENCHMARK(BM_ProfileBenchSetOtherProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One step of the show's tint on the bench set.
+void BM_ProfileBenchSetTint(benchmark::State& state) {
+    BenchSetProfiles set;
+    int32_t point = 1;
+    for (auto _ : state) {
+        store.SHOW_FIL = point;
+        set.face.display.NYLINIE();
+        point = point % store.NUMBEROFFILES + 1;
+    }
+}
+BENCHMARK(BM_ProfileBenchSetTint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -40,6 +40,8 @@ ConvertTable::ConvertTable(const std::function<uint8_t(float)>& exact) {
             last = kInfinityBits;
         m_buckets[b] = {index_of_bits(first), index_of_bits(last)};
     }
+    m_zero_bucket = buckets;
+    m_buckets.push_back({0, 0});
 }
 
 uint8_t ConvertTable::index_of_bits(uint32_t bits) const {

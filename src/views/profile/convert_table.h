@@ -21,14 +21,17 @@ public:
 
     uint8_t operator()(float value) const {
         const uint32_t bits = std::bit_cast<uint32_t>(value);
-        // 0, negative reals (sign bit set) and NaN patterns give 0.
-        if (bits - 1u >= kInfinityBits)
-            return 0;
-        const uint32_t b = bits >> kBucketShift;
-        int index = m_buckets[b].low;
-        const int high = m_buckets[b].high;
-        while (index < high && m_step[index + 1] <= bits)
-            ++index;
+        // 0, negative reals (sign bit set) and NaN patterns give 0, through
+        // a bucket of their own: a line mixes zeros and values at random, and
+        // a select costs less than a branch that is mispredicted.
+        const bool positive = bits - 1u < kInfinityBits;
+        const Bucket bucket = m_buckets[positive ? bits >> kBucketShift : m_zero_bucket];
+        int index = bucket.low;
+        // Most buckets hold no step.
+        if (bucket.low != bucket.high) {
+            while (index < bucket.high && m_step[index + 1] <= bits)
+                ++index;
+        }
         return static_cast<uint8_t>(index);
     }
 
@@ -43,11 +46,13 @@ private:
     // (k = 1..220); beyond infinity when no real reaches k.
     uint32_t m_step[kSteps + 1] = {};
     // The indices of the first and the last pattern of each bucket of 2^16
-    // patterns; a bucket whose two are equal needs no search.
+    // patterns; a bucket whose two are equal needs no search. The last
+    // bucket, {0, 0}, is the one of the patterns that are not positive.
     struct Bucket {
         uint8_t low, high;
     };
     std::vector<Bucket> m_buckets;
+    uint32_t m_zero_bucket = 0;
 };
 
 } // namespace vistel

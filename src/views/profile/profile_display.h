@@ -6,12 +6,15 @@
 // and forwards its events to the handlers here.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "shell/store_types.h"
 #include "toolkit/bitmap.h"
 #include "views/profile/colour_table.h"
+#include "views/profile/convert_table.h"
 #include "views/profile/digit_glyphs.h"
+#include "views/profile/picture_mirror.h"
 
 namespace vistel {
 
@@ -44,10 +47,11 @@ public:
     virtual int picture_height() const = 0;
     virtual void set_picture_height(int height) = 0;
     // The bitmap on screen: drawing on it shows at once (the blue tint).
+    // Only the drawing here draws on it.
     virtual ui::Bitmap& picture_bitmap() = 0;
-    // Replaces the picture's bitmap by a copy of the raster; the picture
-    // takes the raster's size.
-    virtual void show_raster(const ui::Bitmap& raster) = 0;
+    // The picture's bitmap has just been made a copy of the raster: the
+    // picture takes the raster's size and repaints.
+    virtual void raster_shown(int width, int height) = 0;
     // The picture updates and repaints itself.
     virtual void repaint_picture() = 0;
 
@@ -110,6 +114,8 @@ public:
     ONE_PIX_LINE OLD_LINE{};
 
     DATA_BUFFER_TYPE WRK_BUF{};
+    // The raster. Drawn on only by the routines here, which tell the picture
+    // mirror every row they change.
     ui::Bitmap BITMAP;
     T_CHR_SET CIMA{};
     DEVICE_BUFFER_TYPE DEV_BUF{};
@@ -174,15 +180,22 @@ private:
     // COLOR_SCALE and WRITE_LOG_SCALE without showing the raster.
     void draw_color_scale(int32_t& ERROR);
     void draw_log_scale(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
-    void column_sources(int32_t shift, int16_t* source, int32_t& right_end) const;
+    // CONVERT as a lookup table, made again only when the scale changes.
+    const ConvertTable& convert_table();
     void show_point_fields(int32_t point);
     void restore_band();
     void tint_band();
+    // Rows top..top + DNUMBER_OF_LINES - 1 of the picture := COLOURS.
+    void paint_band(int32_t top, const ui::Color* colours);
     void set_accepted(ProfileField field, bool accepted);
 
     ProfileFace& m_face;
     int32_t m_first_line = 1;
     int32_t m_last_line = 0;
+    PictureMirror m_mirror;
+    std::unique_ptr<ConvertTable> m_convert;
+    // The bit patterns of SCALE_FAKTOR and SCALE_AREA that m_convert is for.
+    uint32_t m_convert_scale[2] = {};
 };
 
 } // namespace vistel

@@ -138,7 +138,11 @@ void ProfileDisplay::RadioButton2Click() {
 }
 
 void ProfileDisplay::FIT_RASTER_TO_PICTURE() {
+    const int32_t width = BITMAP.width();
+    const int32_t height = BITMAP.height();
     BITMAP.set_size(m_face.picture_width(), m_face.picture_height());
+    if (BITMAP.width() != width || BITMAP.height() != height)
+        m_mirror.forget();
 }
 
 void ProfileDisplay::Button1Click() {

@@ -3,16 +3,19 @@
 // band per point; and the blue tint that follows the animation.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "files/geometry.h"
 #include "shell/store.h"
 #include "support/frequency.h"
 #include "support/number_text.h"
-#include "views/profile/clear_if_written.h"
+#include "views/profile/band_rows.h"
 #include "views/profile/convert_table.h"
 #include "views/profile/profile_display.h"
+#include "views/profile/written_spans.h"
 
 namespace vistel {
 
@@ -25,11 +28,6 @@ constexpr double kLn10 = 2.302585092994046;
 bool in_index_image(int32_t y) {
     return TIMAG::contains(y);
 }
-
-// Raster columns that show no profile column: the two mark lines, and
-// columns whose shifted profile column lies outside the line.
-constexpr int16_t kMarkSource = -2;
-constexpr int16_t kNoSource = -1;
 
 std::string point_file_name(int32_t point) {
     // A packed set may hold more points than there are file names.
@@ -56,49 +54,81 @@ int32_t column_shift(float offset, float gate) {
     return static_cast<int32_t>(std::nearbyint(std::clamp(q, -4096.0f, 4096.0f)));
 }
 
+// The reset of one point: its line cleared (only the cells written before
+// can be other than 0) and its values unset.
+void reset_point(long i) {
+    clear_span(store.HRRDATA[i].data(), hrrdata_spans()[i]);
+    store.DISTA[i] = -1.0f;
+    store.ANGLE[i] = 0.0f;
+    store.ELEVATION[i] = 0.0f;
+    store.TOTALRCS[i] = 0.0f;
+}
+
+// Point i's distance, angles, total and profile line, of profile P at
+// wavelength W; its line has just been cleared.
+void build_point(int32_t i, int32_t p, int32_t w) {
+    store.LINR = i;
+    T_VECTOR sight{};
+    VEC_SUB(store.VIEWING_POINT[i], store.AIMING_POINT[i], sight);
+    store.DISTA[i] = VEC_LENGTH(sight);
+    float azimuth = 0.0f;
+    float elevation = 0.0f;
+    FIND_ANGLES(store.DISTA[i], sight, azimuth, elevation);
+    store.ANGLE[i] = static_cast<float>(static_cast<double>(azimuth) * ACONVERT);
+    store.ELEVATION[i] = static_cast<float>(static_cast<double>(elevation) * ACONVERT);
+    store.TOTALRCS[i] = store.SUMOFRGDATA[i][w];
+    // The entry count and the cells come from the file: a count beyond the
+    // profile's entries is cut there, and a cell outside the line is
+    // skipped.
+    const int32_t entries = std::clamp(store.NOHRRDATA[i][p][w], 0, MAX_HRR_NUMBERS);
+    const T_RCSP_DATA& cells = store.PTRPRODATA[i];
+    const T_RCS_DATA& values = store.RCSPRODATA[i];
+    THHL& line = store.HRRDATA[i];
+    int32_t first = NO_OF_PIXELS;
+    int32_t end = 0;
+    for (int32_t k = 1; k <= entries; ++k) {
+        const int32_t cell = cells[k][p][w];
+        if (!THHL::contains(cell))
+            continue;
+        line[cell] = values[k][p][w];
+        first = std::min(first, cell - 1);
+        end = std::max(end, cell);
+    }
+    if (first < end)
+        hrrdata_spans()[i] = {first, end};
+}
+
+// Asks for the cells of a span ahead of their use: each line is a short run
+// in a page of its own, which the processor does not fetch ahead by itself.
+template <class T> void prefetch_span(const T* cells, const CellSpan& span) {
+    const auto* from = reinterpret_cast<const char*>(cells + span.first);
+    const auto* to = reinterpret_cast<const char*>(cells + span.end);
+    for (const char* p = from; p < to; p += 64)
+        __builtin_prefetch(p);
+}
+
 } // namespace
 
 void RESET_DATA() {
-    for (long i = 1; i <= MAX_LINES; ++i) {
-        clear_if_written(store.HRRDATA[i].data(), sizeof(float) * NO_OF_PIXELS);
-        store.DISTA[i] = -1.0f;
-        store.ANGLE[i] = 0.0f;
-        store.ELEVATION[i] = 0.0f;
-        store.TOTALRCS[i] = 0.0f;
-    }
+    for (long i = 1; i <= MAX_LINES; ++i)
+        reset_point(i);
 }
 
 void ProfileDisplay::PROCMICFILES() {
     store.OPSTART = false;
-    RESET_DATA();
     store.LINR = 0;
     store.NOOLDLINE = true;
     store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[1]));
     const int32_t p = store.SELECTPRO;
     const int32_t w = store.FREQNR;
     const int32_t points = std::min(store.NUMBEROFFILES, MAX_LINES);
-    for (int32_t i = 1; i <= points; ++i) {
-        if (store.ENDOFDATA[i] <= 0)
-            continue;
-        store.LINR = i;
-        T_VECTOR sight{};
-        VEC_SUB(store.VIEWING_POINT[i], store.AIMING_POINT[i], sight);
-        store.DISTA[i] = VEC_LENGTH(sight);
-        float azimuth = 0.0f;
-        float elevation = 0.0f;
-        FIND_ANGLES(store.DISTA[i], sight, azimuth, elevation);
-        store.ANGLE[i] = static_cast<float>(static_cast<double>(azimuth) * ACONVERT);
-        store.ELEVATION[i] = static_cast<float>(static_cast<double>(elevation) * ACONVERT);
-        store.TOTALRCS[i] = store.SUMOFRGDATA[i][w];
-        // The entry count and the cells come from the file: a count beyond
-        // the profile's entries is cut there, and a cell outside the line is
-        // skipped.
-        const int32_t entries = std::clamp(store.NOHRRDATA[i][p][w], 0, MAX_HRR_NUMBERS);
-        for (int32_t k = 1; k <= entries; ++k) {
-            const int32_t cell = store.PTRPRODATA[i][k][p][w];
-            if (THHL::contains(cell))
-                store.HRRDATA[i][cell] = store.RCSPRODATA[i][k][p][w];
-        }
+    // RESET_DATA and the building of the lines in one pass: a line is
+    // cleared right before its new cells are written, while it is in the
+    // cache. Each point's values depend on its own entries only.
+    for (int32_t i = 1; i <= MAX_LINES; ++i) {
+        reset_point(i);
+        if (i <= points && store.ENDOFDATA[i] > 0)
+            build_point(i, p, w);
     }
     FIND_DISPLAY_DATA();
     UPDATE_SCREEN();
@@ -142,42 +172,44 @@ uint8_t ProfileDisplay::CONVERT(float RCS) const {
     return t > 220.0 ? uint8_t{VMAXMARK} : static_cast<uint8_t>(t);
 }
 
-void ProfileDisplay::FIND_IMAGE() {
-    RESET_IMS();
-    const int32_t n = std::max(lines_shown(), 0);
-    const ConvertTable convert([this](float v) { return CONVERT(v); });
-    for (int32_t j = 0; j < n && j < MAX_LINES; ++j) {
-        const float* line = store.HRRDATA[m_first_line + j].data();
-        uint8_t* out = store.OPDATA[j].data();
-        for (int32_t c = 0; c < NO_OF_PIXELS; ++c)
-            out[c] = convert(line[c]);
+const ConvertTable& ProfileDisplay::convert_table() {
+    // CONVERT depends on the two scale settings alone.
+    const uint32_t scale[2] = {std::bit_cast<uint32_t>(SCALE_FAKTOR),
+                               std::bit_cast<uint32_t>(SCALE_AREA)};
+    if (!m_convert || scale[0] != m_convert_scale[0] || scale[1] != m_convert_scale[1]) {
+        m_convert = std::make_unique<ConvertTable>([this](float v) { return CONVERT(v); });
+        m_convert_scale[0] = scale[0];
+        m_convert_scale[1] = scale[1];
     }
-    DISPLAY_IMAGE(n);
-    SETDISTANCE();
+    return *m_convert;
 }
 
-// Which profile column each raster column of a line shows: the left half
-// from the centre outward, DPIXEL_FAKTOR pixels per profile column, then the
-// right half; the same for every line, so it is worked out once per redraw.
-// Raster columns 0..right_end - 1 are set.
-void ProfileDisplay::column_sources(int32_t shift, int16_t* source, int32_t& right_end) const {
-    const int32_t p = DPIXEL_FAKTOR;
-    const int32_t width = m_face.picture_width();
-    auto source_of = [shift](int32_t x, int32_t q, int32_t top) -> int16_t {
-        if (x == MARK1 || x == MARK3)
-            return kMarkSource;
-        const int32_t column = q + shift;
-        return column >= 0 && column <= top ? static_cast<int16_t>(column) : kNoSource;
-    };
-    int32_t x = 255;
-    for (int32_t q = 255; x >= 0 && q >= 0; --q)
-        for (int32_t r = 0; r < p && x >= 0; ++r, --x)
-            source[x] = source_of(x, q, NO_OF_PIXELS - 2);
-    x = 256;
-    for (int32_t q = 256; x < width && q < width; ++q)
-        for (int32_t r = 0; r < p && x < NO_OF_PIXELS; ++r, ++x)
-            source[x] = source_of(x, q, NO_OF_PIXELS - 1);
-    right_end = std::max(x, 256);
+void ProfileDisplay::FIND_IMAGE() {
+    // RESET_IMS and the conversion in one pass. Only the span of a line can
+    // be other than 0, and 0 converts to index 0, so row j gets the
+    // converted span of its line and 0 elsewhere.
+    const int32_t n = std::max(lines_shown(), 0);
+    const int32_t rows = std::min(n, MAX_LINES);
+    const ConvertTable& convert = convert_table();
+    WrittenSpans& written = opdata_spans();
+    for (int32_t j = 0; j < rows; ++j) {
+        const int32_t point = m_first_line + j;
+        if (j + 2 < rows)
+            prefetch_span(store.HRRDATA[point + 2].data(), hrrdata_spans()[point + 2]);
+        const CellSpan span = hrrdata_spans()[point];
+        uint8_t* out = store.OPDATA[j].data();
+        if (!written[j].within(span))
+            clear_span(out, written[j]);
+        const float* line = store.HRRDATA[point].data();
+        for (int32_t c = span.first; c < span.end; ++c)
+            out[c] = convert(line[c]);
+        if (!span.empty())
+            written[j] = span;
+    }
+    for (int32_t j = rows; j <= MAX_RASTER_ROW; ++j)
+        clear_span(store.OPDATA[j].data(), written[j]);
+    DISPLAY_IMAGE(n);
+    SETDISTANCE();
 }
 
 void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
@@ -196,25 +228,32 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     draw_log_scale(static_cast<float>(LOWER_SCALE), static_cast<float>(UPPER_SCALE), error);
 
     const int32_t height = m_face.picture_height();
-    const int32_t shown = std::min(BITMAP.width(), NO_OF_PIXELS);
-    int16_t source[NO_OF_PIXELS] = {};
-    int32_t right_end = 0;
-    column_sources(shift, source, right_end);
+    const BandRows bands(DPIXEL_FAKTOR, m_face.picture_width(), shift, BITMAP.width(),
+                         DEV_BUF.LOOK_TABLE);
+    const auto index_bytes = static_cast<std::size_t>(bands.index_end());
+    const auto pixel_bytes = static_cast<std::size_t>(bands.pixel_end()) * sizeof(ui::Color);
+    // Rows painted alike on the raster and on the picture need no copying
+    // when the raster is shown.
+    ui::Bitmap& picture = m_face.picture_bitmap();
+    const bool mirrored = m_mirror.mirrors(picture, BITMAP);
     uint8_t indices[NO_OF_PIXELS] = {};
+    ui::Color pixels[NO_OF_PIXELS] = {};
     int32_t y = TOP_LINE;
+    const WrittenSpans& spans = opdata_spans();
     for (int32_t j = 0; j < NLINES && y < height && y <= MAX_LINES; ++j) {
-        const uint8_t* data = store.OPDATA[j].data();
-        for (int32_t x = 0; x < right_end; ++x) {
-            const int16_t from = source[x];
-            indices[x] = from >= 0 ? data[from] : from == kMarkSource ? MARK_INDEX : uint8_t{0};
-        }
+        if (j + 2 < NLINES && j + 2 <= MAX_RASTER_ROW)
+            prefetch_span(store.OPDATA[j + 2].data(), spans[j + 2]);
+        if (DNUMBER_OF_LINES > 0 && in_index_image(y))
+            bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
         for (int32_t r = 0; r < DNUMBER_OF_LINES && y < height && in_index_image(y); ++r, ++y) {
-            std::memcpy(store.IMAGE[y].data(), indices, static_cast<std::size_t>(right_end));
+            std::memcpy(store.IMAGE[y].data(), indices, index_bytes);
             if (y >= BITMAP.height())
                 continue;
-            ui::Color* pixels = BITMAP.row(y);
-            for (int32_t x = 0; x < std::min(shown, right_end); ++x)
-                pixels[x] = static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[indices[x]]);
+            std::memcpy(BITMAP.row(y), pixels, pixel_bytes);
+            if (mirrored)
+                std::memcpy(picture.row(y), pixels, pixel_bytes);
+            else
+                m_mirror.stale(y);
         }
     }
     BITMAP.changed();
@@ -236,25 +275,35 @@ int32_t ProfileDisplay::band_top(int32_t point) const {
     return TOP_LINE + DNUMBER_OF_LINES * (point - m_first_line);
 }
 
-void ProfileDisplay::restore_band() {
+void ProfileDisplay::paint_band(int32_t top, const ui::Color* colours) {
     ui::Bitmap& picture = m_face.picture_bitmap();
-    const int32_t top = band_top(DISPLAY_NUMBER);
-    for (int32_t y = top; y < top + DNUMBER_OF_LINES; ++y)
-        for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
-            picture.set_pixel(x, y, static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]]));
+    const auto bytes =
+        static_cast<std::size_t>(std::min(picture.width(), NO_OF_PIXELS)) * sizeof(ui::Color);
+    for (int32_t y = top; y < top + DNUMBER_OF_LINES; ++y) {
+        if (y < 0 || y >= picture.height())
+            continue;
+        std::memcpy(picture.row(y), colours, bytes);
+        m_mirror.stale(y);
+    }
+}
+
+void ProfileDisplay::restore_band() {
+    ui::Color colours[NO_OF_PIXELS];
+    for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
+        colours[x] = static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]]) & 0x00FFFFFF;
+    paint_band(band_top(DISPLAY_NUMBER), colours);
 }
 
 void ProfileDisplay::tint_band() {
-    ui::Bitmap& picture = m_face.picture_bitmap();
     const int32_t top = band_top(DISPLAY_NUMBER);
     if (in_index_image(top))
         std::memcpy(OLD_LINE.data(), store.IMAGE[top].data(), NO_OF_PIXELS);
     else
         std::memset(OLD_LINE.data(), 0, NO_OF_PIXELS);
-    for (int32_t y = top; y < top + DNUMBER_OF_LINES; ++y)
-        for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
-            picture.set_pixel(x, y,
-                              ADD_BLUE(static_cast<uint32_t>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]])));
+    ui::Color colours[NO_OF_PIXELS];
+    for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
+        colours[x] = ADD_BLUE(static_cast<uint32_t>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]])) & 0x00FFFFFF;
+    paint_band(top, colours);
 }
 
 void ProfileDisplay::NYLINIE() {

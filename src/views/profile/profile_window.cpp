@@ -29,11 +29,9 @@ public:
     void set_picture_height(int height) override { m_form.Image1.set_height(height); }
     ui::Bitmap& picture_bitmap() override { return m_form.Image1.picture(); }
     // The picture sizes itself to the bitmap it is given.
-    void show_raster(const ui::Bitmap& raster) override {
-        m_form.Image1.picture() = raster;
-        if (m_form.Image1.width() != raster.width() || m_form.Image1.height() != raster.height())
-            m_form.Image1.set_bounds(m_form.Image1.left(), m_form.Image1.top(), raster.width(),
-                                     raster.height());
+    void raster_shown(int width, int height) override {
+        if (m_form.Image1.width() != width || m_form.Image1.height() != height)
+            m_form.Image1.set_bounds(m_form.Image1.left(), m_form.Image1.top(), width, height);
         m_form.Image1.refresh();
     }
     void repaint_picture() override { m_form.Image1.refresh(); }

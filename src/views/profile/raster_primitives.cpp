@@ -12,6 +12,7 @@
 #include "views/profile/clear_if_written.h"
 #include "views/profile/profile_display.h"
 #include "views/profile/scale_labels.h"
+#include "views/profile/written_spans.h"
 
 namespace vistel {
 
@@ -42,7 +43,10 @@ void RESET_IM() {
 }
 
 void RESET_IMS() {
-    clear_rows(store.OPDATA, 0, MAX_LINES);
+    // Rows past MAX_LINES are never written.
+    WrittenSpans& written = opdata_spans();
+    for (long y = 0; y <= MAX_LINES; ++y)
+        clear_span(store.OPDATA[y].data(), written[y]);
 }
 
 ProfileDisplay::ProfileDisplay(ProfileFace& face) : m_face(face) {}
@@ -70,6 +74,7 @@ void ProfileDisplay::INIT_DISPLAY(int32_t& ERROR) {
 void ProfileDisplay::CLEAR_DEVICE(int32_t& ERROR) {
     ERROR = 0;
     BITMAP.set_size(m_face.picture_width(), m_face.picture_height());
+    m_mirror.forget();
     ui::Canvas& canvas = BITMAP.canvas();
     canvas.set_brush_color(ui::kBlack);
     canvas.set_brush_style(ui::BrushStyle::Solid);
@@ -88,17 +93,24 @@ void ProfileDisplay::DISPLAY_RECTANGLE(int32_t STARTX, int32_t STARTY, int32_t W
     for (int32_t y = STARTY; y < STARTY + HEIGHT; ++y) {
         if (!TIMAG::contains(y))
             continue;
-        ONE_PIX_LINE& indices = store.IMAGE[y];
-        ui::Color* pixels = y < BITMAP.height() ? BITMAP.row(y) : nullptr;
-        for (int32_t x = STARTX; x < STARTX + WIDTH; ++x) {
-            const long word = long{y - STARTY} * WIDTH + (x - STARTX) + 1;
-            if (!ONE_PIX_LINE::contains(x) || !DATA_BUFFER_TYPE::contains(word))
-                continue;
-            const auto v = static_cast<uint8_t>(WRK_BUF[word]);
-            indices[x] = v;
-            if (pixels && x < BITMAP.width())
-                pixels[x] = static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[v]);
-        }
+        // Word r * WIDTH + c + 1 of the work buffer goes to column STARTX + c;
+        // columns off the line and words off the buffer are left out.
+        const long base = long{y - STARTY} * WIDTH - STARTX + 1;
+        const long from = std::max({long{STARTX}, 0L, 1 - base});
+        const long words = static_cast<long>(DATA_BUFFER_TYPE::count);
+        const long to = std::min({long{STARTX} + WIDTH, long{NO_OF_PIXELS}, words + 1 - base});
+        if (from >= to)
+            continue;
+        uint8_t* indices = store.IMAGE[y].data();
+        for (long x = from; x < to; ++x)
+            indices[x] = static_cast<uint8_t>(WRK_BUF[base + x]);
+        if (y >= BITMAP.height())
+            continue;
+        ui::Color* pixels = BITMAP.row(y);
+        const long coloured = std::min(to, long{BITMAP.width()});
+        for (long x = from; x < coloured; ++x)
+            pixels[x] = static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[indices[x]]);
+        m_mirror.stale(y);
     }
     BITMAP.changed();
 }
@@ -191,7 +203,10 @@ void ProfileDisplay::SETUP_DISTANCE(float DIST1, float DIST2, float DIST3, int32
 
 void ProfileDisplay::SETIMAGE(int32_t NLIN) {
     const int32_t height = (NLIN + 1) * DNUMBER_OF_LINES + TOP_LINE;
+    const int32_t before = BITMAP.height();
     BITMAP.set_height(height);
+    if (BITMAP.height() != before)
+        m_mirror.forget();
     m_face.set_picture_height(height);
     BITMAP.changed();
     m_face.repaint_picture();
@@ -199,7 +214,8 @@ void ProfileDisplay::SETIMAGE(int32_t NLIN) {
 }
 
 void ProfileDisplay::UPDATE_SCREEN() {
-    m_face.show_raster(BITMAP);
+    m_mirror.sync(m_face.picture_bitmap(), BITMAP);
+    m_face.raster_shown(BITMAP.width(), BITMAP.height());
 }
 
 } // namespace vistel

@@ -3,6 +3,7 @@
 // colours and the picture, and runs the edits' change handlers when a text
 // is set, as the window does.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,12 +30,15 @@ public:
     int picture_height() const override { return height; }
     void set_picture_height(int h) override { height = h; }
     ui::Bitmap& picture_bitmap() override { return picture; }
-    void show_raster(const ui::Bitmap& raster) override {
-        picture = raster;
-        width = raster.width();
-        height = raster.height();
+    void raster_shown(int w, int h) override {
+        width = w;
+        height = h;
         ++rasters_shown;
+        if (on_raster_shown)
+            on_raster_shown();
     }
+    // Runs whenever the picture has been brought up to the raster.
+    std::function<void()> on_raster_shown;
     void repaint_picture() override {}
     void set_text(ProfileField field, const std::string& text) override {
         texts[field] = text;

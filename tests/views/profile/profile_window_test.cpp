@@ -35,6 +35,12 @@ protected:
         NYLINIE(form);
     }
 
+    // A step of the show to POINT.
+    static void show_point(TDisplayform2& form, int32_t point) {
+        store.SHOW_FIL = point;
+        NYLINIE(form);
+    }
+
     ui::ScriptedSeam seam;
     ui::SeamGuard guard{seam};
 };
@@ -146,6 +152,42 @@ TEST_F(ProfileWindow, ProfileButtonsSwitchModeAndCaption) {
     EXPECT_EQ(store.SELECTPRO, 1);
     EXPECT_EQ(form.caption(), "High Resolution Range Profile");
     EXPECT_EQ(form.Image1.picture().pixel(299, 40), colour_of(44));
+}
+
+// The picture on screen is the raster after every redraw, whether rows were
+// tinted on it in between, the raster changed height, or the control was
+// made larger than the picture by the layout.
+TEST_F(ProfileWindow, PictureIsTheRasterAfterEveryRedraw) {
+    for (int32_t i = 1; i <= 30; ++i)
+        add_point(i, 300.0f, 1.0f, {{100 + i, 10.0f}, {300, static_cast<float>(i)}});
+    TDisplayform2 form;
+    form.SHOW();
+    load(form);
+    auto expect_shown = [&form](const char* after) {
+        const ui::Bitmap& raster = form.display().BITMAP;
+        const ui::Bitmap& shown = form.Image1.picture();
+        ASSERT_EQ(shown.width(), raster.width()) << after;
+        ASSERT_EQ(shown.height(), raster.height()) << after;
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = 0; x < raster.width(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), raster.pixel(x, y)) << after << " " << x << "," << y;
+    };
+    for (int32_t point : {5, 9, 30})
+        show_point(form, point);
+    form.Edit11.set_text("30");
+    expect_shown("a new scale");
+    show_point(form, 12);
+    EXPECT_EQ(form.Image1.picture().pixel(0, 51), ADD_BLUE(colour_of(0)));
+    form.Edit12.set_text("2");
+    expect_shown("two pixels per point");
+    store.ENDOFDATA[30] = 0;
+    show_point(form, 29);
+    PROCMICFILES(form);
+    expect_shown("a lower raster");
+    form.Image1.set_bounds(form.Image1.left(), form.Image1.top(), 600, 900);
+    form.Edit10.set_text("-20");
+    expect_shown("a larger control");
+    EXPECT_EQ(form.Image1.height(), 40 + 29);
 }
 
 TEST_F(ProfileWindow, SaveButtonWritesThePictureUnderTheNameRule) {
