@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <random>
 #include <vector>
@@ -116,6 +117,34 @@ TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
     EXPECT_EQ(on_screen(image, 20, 5), expected(kBlue));
     image.refresh();
     EXPECT_EQ(on_screen(image, 20, 5), expected(image.picture().pixel(20, 5)));
+}
+
+TEST_F(Images, PaintingIntoOtherTargetsGivesTheSameColours) {
+    // The window's own pixels are written directly; a target of another
+    // format or with a transformation goes through Qt's drawing.
+    window.set_client_size(120, 90);
+    ImageControl image(window);
+    image.set_bounds(0, 0, 120, 90);
+    std::mt19937 rng(11);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    QImage packed(120, 90, QImage::Format_RGB888);
+    image.widget()->render(&packed);
+    QImage moved(130, 95, QImage::Format_RGB32);
+    moved.fill(Qt::black);
+    {
+        QPainter painter(&moved);
+        painter.setOpacity(1.0);
+        painter.translate(10, 5);
+        image.widget()->render(&painter);
+    }
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QRgb want = expected(image.picture().pixel(x, y));
+            ASSERT_EQ(packed.pixel(x, y), want) << x << "," << y;
+            ASSERT_EQ(moved.pixel(x + 10, y + 5), want) << x << "," << y;
+        }
 }
 
 TEST_F(Images, AreasMarkedChangedAreShownWhenEventsRun) {
