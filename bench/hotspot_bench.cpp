@@ -1,5 +1,6 @@
-// Decoding and drawing one frame of the hot-spot image: the show must be
-// limited by its interval, not by this.
+// Decoding and drawing one frame of the hot-spot image, and copying it into
+// the window's picture: the show must be limited by its interval, not by
+// this.
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,10 @@ void put_integer(std::vector<uint8_t>& out, int32_t value) {
 
 // A frame as the calculation writes them: a background of long runs with
 // spots of short runs of changing colour on rows in the middle.
-std::vector<uint8_t> frame_section() {
+std::vector<uint8_t> frame_section(uint32_t seed = 12345) {
     std::vector<uint8_t> out;
     put_integer(out, 0);
-    uint32_t state = 12345;
+    uint32_t state = seed;
     auto next = [&state] { return state = state * 1664525u + 1013904223u; };
     for (int32_t r = 1; r <= kRows; ++r) {
         if (r < kRows / 4 || r > 3 * kRows / 4) {
@@ -49,10 +50,10 @@ std::vector<uint8_t> frame_section() {
     return out;
 }
 
-void place_frame() {
+void place_frame(uint32_t seed = 12345) {
     reset_store();
     start_film_unit();
-    const std::vector<uint8_t> section = frame_section();
+    const std::vector<uint8_t> section = frame_section(seed);
     store.MAX_COL = kCols;
     store.MAX_ROW = kRows;
     store.STARTOFDATA[1] = 0;
@@ -81,5 +82,36 @@ void BM_HotspotDecode1024x746(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HotspotDecode1024x746)->Unit(benchmark::kMillisecond);
+
+// The copy of a frame into the window's picture, which writes and marks
+// only the tiles that differ from the frame before: two frames that differ
+// in the rows of their spots, in turn, and the same frame again.
+void BM_HotspotCopyChanges1024x746(benchmark::State& state) {
+    const bool same = state.range(0) != 0;
+    ui::Bitmap frames[2];
+    for (int k = 0; k < 2; ++k) {
+        place_frame(12345u + static_cast<uint32_t>(k));
+        LOADMICROFILE(1);
+        frames[k] = film1.MYBITMAP;
+    }
+    const ui::Rect all{0, 0, kCols, kRows};
+    ui::Bitmap picture(1280, kRows);
+    picture.canvas().copy_rect(all, frames[0].canvas(), all);
+    int k = 0;
+    std::size_t rects = 0;
+    for (auto _ : state) {
+        if (!same)
+            k = 1 - k;
+        const ui::Area changed = picture.canvas().copy_rect_changes(all, frames[k].canvas(), all);
+        rects = changed.rects.size();
+        benchmark::DoNotOptimize(picture.row(kRows - 1)[kCols - 1]);
+    }
+    state.counters["rects"] = static_cast<double>(rects);
+}
+BENCHMARK(BM_HotspotCopyChanges1024x746)
+    ->ArgName("same")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -23,23 +23,28 @@ bool region_inside_store(const Region& region, int32_t first) {
            static_cast<int64_t>(region.base) + region.last <= TOTALNUMBEROFBYTES;
 }
 
-// Sets n values from p on to v. A frame has some ten thousand runs of a few
-// dozen cells, so the cost of a run is in starting and ending its loop: it
-// is written in blocks of eight with one last block that overlaps the one
-// before, where a plain loop would first step to an aligned address and
-// then finish cell by cell.
+// Sets n values from p on to v (n at least 1). A frame has tens of
+// thousands of runs of a few cells to a few dozen, so the cost of a run is
+// in starting and ending its loop, and above all in guessing wrong where it
+// ends: runs of eight and more are written in blocks of eight, the last
+// block overlapping the one before; shorter ones in two blocks of four that
+// overlap, or in three single stores that do.
 template <typename T> void fill_run(T* p, int32_t n, T v) {
-    constexpr int32_t kBlock = 8;
-    if (n < kBlock) {
-        for (int32_t i = 0; i < n; ++i)
-            p[i] = v;
-        return;
+    if (n >= 8) {
+        T block[8];
+        std::fill_n(block, 8, v);
+        for (int32_t i = 0; i + 8 <= n; i += 8)
+            std::memcpy(p + i, block, sizeof block);
+        std::memcpy(p + n - 8, block, sizeof block);
+    } else if (n >= 4) {
+        const T block[4] = {v, v, v, v};
+        std::memcpy(p, block, sizeof block);
+        std::memcpy(p + n - 4, block, sizeof block);
+    } else {
+        p[0] = v;
+        p[n / 2] = v;
+        p[n - 1] = v;
     }
-    T block[kBlock];
-    std::fill_n(block, kBlock, v);
-    for (int32_t i = 0; i + kBlock <= n; i += kBlock)
-        std::memcpy(p + i, block, sizeof block);
-    std::memcpy(p + n - kBlock, block, sizeof block);
 }
 
 // The image cells in row order, filled run by run, and with a bitmap their

@@ -136,7 +136,8 @@ TEST_F(HotspotDrawing, BeforeASetIsLoadedNothingIsDrawn) {
 // rectangle out when the cells cover it; the plain form draws the rectangle,
 // decodes, then draws the decoded cells. Seeded sections of every kind (short
 // and long counts, counts of 0 or less, runs across rows, images cut short)
-// on top of the point shown before must give the same pixels and cells.
+// on top of the point shown before must give the same pixels, and the cells
+// a decoder written cell by cell gives.
 class HotspotDrawingSweep : public HotspotDrawing {
 protected:
     std::mt19937 rng{918273};
@@ -172,6 +173,42 @@ protected:
         return cells;
     }
 
+    // The cells a section gives over the cells the point before left
+    // (whole rows, as cells_of_rows), decoded cell by cell as the format is
+    // written down.
+    static std::vector<int32_t> reference_cells(const Section& section, int32_t cols, int32_t rows,
+                                                std::vector<int32_t> cells) {
+        const std::vector<uint8_t>& b = section.bytes();
+        std::size_t pos = 4; // behind the header
+        const auto integer = [&](int32_t& out) {
+            if (pos + 4 > b.size())
+                return false;
+            uint32_t u = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                u |= static_cast<uint32_t>(b[pos + i]) << (8 * i);
+            pos += 4;
+            out = static_cast<int32_t>(u);
+            return true;
+        };
+        int32_t r = 1, k = 1;
+        while (r <= rows && pos < b.size()) {
+            int32_t length = b[pos++];
+            if (length == 0 && !integer(length))
+                break;
+            if (pos >= b.size())
+                break;
+            const int32_t v = b[pos++];
+            for (int32_t n = 0; n < std::max(length, 1) && r <= rows; ++n) {
+                cells[static_cast<std::size_t>((r - 1) * NO_OF_PIXELS + (k - 1))] = v;
+                if (++k > cols) {
+                    k = 1;
+                    ++r;
+                }
+            }
+        }
+        return cells;
+    }
+
     // The plain form of LOADMICROFILE.
     static ui::Bitmap plain_picture(int32_t SFIL, const ui::Bitmap& shown_before,
                                     HotspotDecode& decoded) {
@@ -191,11 +228,13 @@ TEST_F(HotspotDrawingSweep, DrawingWhileDecodingGivesThePlainPicture) {
         const int32_t cols = 1 + below(round % 4 == 0 ? 1030 : 40);
         const int32_t rows = 1 + below(round % 4 == 0 ? 12 : 30);
         set_image_size(std::min(cols, NO_OF_PIXELS), rows);
-        const int32_t behind = place_point(1, 0, random_section(store.MAX_COL * rows));
+        const Section section = random_section(store.MAX_COL * rows);
+        const int32_t behind = place_point(1, 0, section);
         place_point(2, behind, random_section(store.MAX_COL * rows));
         // The point shown before, drawn the same way, and the cells it left.
         LOADMICROFILE(2);
         const ui::Bitmap before = film1.MYBITMAP;
+        const std::vector<int32_t> cells_before = cells_of_rows(rows + 1);
 
         HotspotDecode plain_decoded;
         const ui::Bitmap plain = plain_picture(1, before, plain_decoded);
@@ -213,6 +252,8 @@ TEST_F(HotspotDrawingSweep, DrawingWhileDecodingGivesThePlainPicture) {
                 ASSERT_EQ(film1.MYBITMAP.pixel(x, y), plain.pixel(x, y))
                     << "round " << round << " at " << x << "," << y;
         ASSERT_EQ(cells_of_rows(rows + 1), cells_after_plain) << "round " << round;
+        ASSERT_EQ(cells_after_plain, reference_cells(section, store.MAX_COL, rows, cells_before))
+            << "round " << round;
     }
     // Both kinds of section were met often.
     EXPECT_GT(full, 100);
