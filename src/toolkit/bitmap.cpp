@@ -159,13 +159,8 @@ void copy_unscaled(Bitmap& target, const Rect& d, const Bitmap& from, int dx, in
 constexpr int kTileRows = 16;
 constexpr int kTileColumns = 64;
 
-// Whether n pixels are equal, without an early exit so that it compiles to
-// vector code.
-bool block_equal(const Color* a, const Color* b, int n) {
-    Color diff = 0;
-    for (int i = 0; i < n; ++i)
-        diff |= a[i] ^ b[i];
-    return diff == 0;
+bool pixels_equal(const Color* a, const Color* b, int n) {
+    return std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(Color)) == 0;
 }
 
 } // namespace
@@ -203,12 +198,12 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
         for (int y = band; y < band_end; ++y) {
             Color* to = target.row(y) + left;
             const Color* src = from.row(y + dy) + left + dx;
-            if (std::memcmp(to, src, static_cast<std::size_t>(width) * sizeof(Color)) == 0)
+            if (pixels_equal(to, src, width))
                 continue;
             for (int t = 0; t < tiles; ++t) {
                 const int x = t * kTileColumns;
                 const int n = std::min(kTileColumns, width - x);
-                if (block_equal(to + x, src + x, n))
+                if (pixels_equal(to + x, src + x, n))
                     continue;
                 std::memcpy(to + x, src + x, static_cast<std::size_t>(n) * sizeof(Color));
                 changed_tile[static_cast<std::size_t>(t)] = true;
