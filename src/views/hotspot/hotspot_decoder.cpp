@@ -28,8 +28,9 @@ bool region_inside_store(const Region& region, int32_t first) {
 // in starting and ending its loop, and above all in guessing wrong where it
 // ends: runs of eight and more are written in blocks of eight, the last
 // block overlapping the one before; shorter ones in two blocks of four that
-// overlap, or in three single stores that do.
-template <typename T> void fill_run(T* p, int32_t n, T v) {
+// overlap, or in three single stores that do. Inlined into the decoding
+// loop: a call per run costs as much as the run.
+template <typename T> [[gnu::always_inline]] inline void fill_run(T* p, int32_t n, T v) {
     if (n >= 8) {
         T block[8];
         std::fill_n(block, 8, v);
