@@ -253,17 +253,24 @@ void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_r
         target.changed(d);
         return;
     }
+    if (d.empty())
+        return;
+    // The source column of every destination column, found once rather than
+    // with a division per pixel; -1 where it lies off the source.
+    std::vector<int> columns(static_cast<std::size_t>(d.width()));
+    for (int x = d.left; x < d.right; ++x) {
+        const auto sx = static_cast<int>(src_rect.left + (x - dest.left) * sw / dw);
+        columns[static_cast<std::size_t>(x - d.left)] = sx >= 0 && sx < from.width() ? sx : -1;
+    }
     for (int y = d.top; y < d.bottom; ++y) {
         const auto sy = static_cast<int>(src_rect.top + (y - dest.top) * sh / dh);
         if (sy < 0 || sy >= from.height())
             continue;
         const Color* src_row = from.row(sy);
-        Color* dst_row = target.row(y);
-        for (int x = d.left; x < d.right; ++x) {
-            const auto sx = static_cast<int>(src_rect.left + (x - dest.left) * sw / dw);
-            if (sx >= 0 && sx < from.width())
-                dst_row[x] = src_row[sx];
-        }
+        Color* dst_row = target.row(y) + d.left;
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            if (columns[k] >= 0)
+                dst_row[k] = src_row[columns[k]];
     }
     target.changed(d);
 }

@@ -305,6 +305,34 @@ TEST_F(CopyChanges, WritesWhatCopyRectWritesAndMarksEveryChangedPixel) {
     }
 }
 
+TEST_F(CopyChanges, ScaledCopiesTakeTheNearestSourcePixel) {
+    // The rule of copy_rect, pixel by pixel, against seeded rectangles of
+    // every shape that reach off both bitmaps.
+    for (int round = 0; round < 300; ++round) {
+        const Bitmap source = random_bitmap(1 + below(50), 1 + below(40));
+        const Bitmap before = random_bitmap(1 + below(60), 1 + below(50));
+        const Rect dest = random_rect(before.width(), before.height());
+        const Rect src = random_rect(source.width(), source.height());
+        Bitmap copied = before;
+        copied.canvas().copy_rect(dest, source.canvas(), src);
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                Color want = before.pixel(x, y);
+                const bool in = !dest.empty() && !src.empty() && x >= dest.left && x < dest.right &&
+                                y >= dest.top && y < dest.bottom;
+                if (in) {
+                    const auto sx = static_cast<int>(src.left + std::int64_t{x - dest.left} *
+                                                                    src.width() / dest.width());
+                    const auto sy = static_cast<int>(src.top + std::int64_t{y - dest.top} *
+                                                                   src.height() / dest.height());
+                    if (source.contains(sx, sy))
+                        want = source.pixel(sx, sy);
+                }
+                ASSERT_EQ(copied.pixel(x, y), want) << "round " << round << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(CopyChanges, AnUnchangedPictureMarksNothing) {
     const Bitmap source = random_bitmap(300, 40);
     Bitmap target = source;
