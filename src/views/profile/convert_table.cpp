@@ -1,6 +1,7 @@
 #include "views/profile/convert_table.h"
 
 #include <bit>
+#include <cstring>
 
 namespace vistel {
 
@@ -42,6 +43,30 @@ ConvertTable::ConvertTable(const std::function<uint8_t(float)>& exact) {
     }
     m_zero_bucket = buckets;
     m_buckets.push_back({0, 0});
+}
+
+void ConvertTable::convert(const float* in, uint8_t* out, int32_t count) const {
+    // A pattern b has an index above 0 exactly when b - m_step[1] is below
+    // `above` (unsigned): 0, negative reals and NaN wrap round to the top.
+    const uint32_t first_step = m_step[1];
+    const uint32_t above = kInfinityBits + 1 - first_step;
+    constexpr int32_t kBlock = 8;
+    int32_t c = 0;
+    for (; c + kBlock <= count; c += kBlock) {
+        uint32_t bits[kBlock];
+        std::memcpy(bits, in + c, sizeof bits);
+        bool indexed = false;
+        for (uint32_t b : bits)
+            indexed |= b - first_step < above;
+        if (!indexed) {
+            std::memset(out + c, 0, kBlock);
+            continue;
+        }
+        for (int32_t k = 0; k < kBlock; ++k)
+            out[c + k] = (*this)(in[c + k]);
+    }
+    for (; c < count; ++c)
+        out[c] = (*this)(in[c]);
 }
 
 uint8_t ConvertTable::index_of_bits(uint32_t bits) const {

@@ -35,6 +35,11 @@ public:
         return static_cast<uint8_t>(index);
     }
 
+    // OUT[c] := the index of IN[c] for c = 0..count - 1. Runs of values
+    // below the scale, zeros above all, are found eight at a time and get 0
+    // without a lookup each.
+    void convert(const float* in, uint8_t* out, int32_t count) const;
+
 private:
     static constexpr int kSteps = 220;
     static constexpr int kBucketShift = 16;

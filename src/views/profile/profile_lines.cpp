@@ -201,8 +201,7 @@ void ProfileDisplay::FIND_IMAGE() {
         if (!written[j].within(span))
             clear_span(out, written[j]);
         const float* line = store.HRRDATA[point].data();
-        for (int32_t c = span.first; c < span.end; ++c)
-            out[c] = convert(line[c]);
+        convert.convert(line + span.first, out + span.first, span.end - span.first);
         if (!span.empty())
             written[j] = span;
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "fake_profile_face.h"
 
@@ -44,6 +46,53 @@ TEST(ConvertTable, LookupEqualsTheConversionForEveryScale) {
                 check(std::nextafter(v, 0.0f));
                 check(std::nextafter(v, inf));
                 last = now;
+            }
+        }
+    }
+}
+
+// Converting a run of values at once gives what converting each gives, for
+// runs of every length up to a few blocks, at every offset, of values mixed
+// from the ones a line holds: zeros, values below, inside and above the
+// scale, and the odd patterns.
+TEST(ConvertTable, RunsConvertAsTheirValues) {
+    const float inf = std::numeric_limits<float>::infinity();
+    testing::FakeProfileFace face;
+    ProfileDisplay& display = face.display;
+    std::mt19937 rnd(7);
+    const std::pair<float, float> scales[] = {
+        {-10.0f, 40.0f}, {10.0f, 10.0f}, {-inf, 40.0f}, {50.0f, 40.0f}};
+    for (auto [start, end] : scales) {
+        display.SCALE_FAKTOR = start;
+        display.SCALE_AREA = end;
+        const ConvertTable table([&display](float v) { return display.CONVERT(v); });
+        const float odd[] = {0.0f,
+                             -0.0f,
+                             -1.0f,
+                             inf,
+                             -inf,
+                             std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::denorm_min(),
+                             0.1f,
+                             10.0f,
+                             1.0e4f};
+        std::vector<float> values(64);
+        for (int round = 0; round < 300; ++round) {
+            for (float& v : values) {
+                const auto pick = rnd() % 4;
+                v = pick == 0 ? 0.0f
+                    : pick == 1
+                        ? odd[rnd() % std::size(odd)]
+                        : std::pow(10.0f, static_cast<float>(rnd() % 12000) / 1000.0f - 6.0f);
+            }
+            const auto offset = static_cast<int32_t>(rnd() % 8);
+            const auto count = static_cast<int32_t>(rnd() % 41);
+            std::vector<uint8_t> out(64, 99);
+            table.convert(values.data() + offset, out.data() + offset, count);
+            for (int32_t c = 0; c < 64; ++c) {
+                const bool inside = c >= offset && c < offset + count;
+                ASSERT_EQ(out[std::size_t(c)], inside ? table(values[std::size_t(c)]) : 99)
+                    << c << " of " << offset << "+" << count << " on " << start << ".." << end;
             }
         }
     }
