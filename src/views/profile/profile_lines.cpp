@@ -235,20 +235,26 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     // when the raster is shown.
     ui::Bitmap& picture = m_face.picture_bitmap();
     const bool mirrored = m_mirror.mirrors(picture, BITMAP);
-    uint8_t indices[NO_OF_PIXELS] = {};
-    ui::Color pixels[NO_OF_PIXELS] = {};
+    // Where the colours of a band go that lies below the raster.
+    ui::Color off_raster[NO_OF_PIXELS];
     int32_t y = TOP_LINE;
     const WrittenSpans& spans = opdata_spans();
     for (int32_t j = 0; j < NLINES && y < height && y <= MAX_LINES; ++j) {
         if (j + 2 < NLINES && j + 2 <= MAX_RASTER_ROW)
             prefetch_span(store.OPDATA[j + 2].data(), spans[j + 2]);
-        if (DNUMBER_OF_LINES > 0 && in_index_image(y))
-            bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
+        if (DNUMBER_OF_LINES <= 0 || !in_index_image(y))
+            continue;
+        // The band's first row is made in place; its other rows copy it.
+        uint8_t* indices = store.IMAGE[y].data();
+        ui::Color* pixels = y < BITMAP.height() ? BITMAP.row(y) : off_raster;
+        bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
         for (int32_t r = 0; r < DNUMBER_OF_LINES && y < height && in_index_image(y); ++r, ++y) {
-            std::memcpy(store.IMAGE[y].data(), indices, index_bytes);
+            if (r > 0)
+                std::memcpy(store.IMAGE[y].data(), indices, index_bytes);
             if (y >= BITMAP.height())
                 continue;
-            std::memcpy(BITMAP.row(y), pixels, pixel_bytes);
+            if (r > 0)
+                std::memcpy(BITMAP.row(y), pixels, pixel_bytes);
             if (mirrored)
                 std::memcpy(picture.row(y), pixels, pixel_bytes);
             else

@@ -27,7 +27,7 @@ TEST(BandRows, RowsEqualThePlainLoops) {
             for (int32_t raster_width : raster_widths)
                 for (int32_t shift : shifts) {
                     const BandRows rows(p, width, shift, raster_width, LOOK_TABLE());
-                    for (int round = 0; round < 4; ++round) {
+                    for (int round = 0; round < 6; ++round) {
                         CellSpan span{static_cast<int32_t>(rnd() % 1025), 0};
                         span.end = span.first + static_cast<int32_t>(rnd() % 400);
                         if (round == 0)
@@ -36,8 +36,11 @@ TEST(BandRows, RowsEqualThePlainLoops) {
                             span = {1023, 1024};
                         span.end = std::min(span.end, 1024);
                         uint8_t data[1024] = {};
+                        // Mostly zeros in every other round, as below the scale.
                         for (int32_t c = span.first; c < span.end; ++c)
-                            data[c] = static_cast<uint8_t>(rnd() % 221);
+                            data[c] = (round % 2 == 1 && rnd() % 6 != 0)
+                                          ? uint8_t{0}
+                                          : static_cast<uint8_t>(rnd() % 221);
                         int32_t end = 0;
                         const std::vector<uint8_t> want =
                             testing::plain_band_row(p, width, shift, data, end);
