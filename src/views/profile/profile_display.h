@@ -54,6 +54,11 @@ public:
     virtual void raster_shown(int width, int height) = 0;
     // The picture updates and repaints itself.
     virtual void repaint_picture() = 0;
+    // Only `area` of the picture changed: it repaints that part now.
+    virtual void repaint_picture(const ui::Area& area) {
+        (void)area;
+        repaint_picture();
+    }
 
     // Sets a field's text. For a field with a change handler the handler
     // runs before this returns, whether or not the text changed: the value
@@ -183,10 +188,11 @@ private:
     // CONVERT as a lookup table, made again only when the scale changes.
     const ConvertTable& convert_table();
     void show_point_fields(int32_t point);
-    void restore_band();
-    void tint_band();
-    // Rows top..top + DNUMBER_OF_LINES - 1 of the picture := COLOURS.
-    void paint_band(int32_t top, const ui::Color* colours);
+    ui::Rect restore_band();
+    ui::Rect tint_band();
+    // Rows top..top + DNUMBER_OF_LINES - 1 of the picture := COLOURS; the
+    // part of the picture it wrote.
+    ui::Rect paint_band(int32_t top, const ui::Color* colours);
     void set_accepted(ProfileField field, bool accepted);
 
     ProfileFace& m_face;

@@ -280,26 +280,29 @@ int32_t ProfileDisplay::band_top(int32_t point) const {
     return TOP_LINE + DNUMBER_OF_LINES * (point - m_first_line);
 }
 
-void ProfileDisplay::paint_band(int32_t top, const ui::Color* colours) {
+ui::Rect ProfileDisplay::paint_band(int32_t top, const ui::Color* colours) {
     ui::Bitmap& picture = m_face.picture_bitmap();
-    const auto bytes =
-        static_cast<std::size_t>(std::min(picture.width(), NO_OF_PIXELS)) * sizeof(ui::Color);
+    const int32_t width = std::min(picture.width(), NO_OF_PIXELS);
+    const auto bytes = static_cast<std::size_t>(width) * sizeof(ui::Color);
     for (int32_t y = top; y < top + DNUMBER_OF_LINES; ++y) {
         if (y < 0 || y >= picture.height())
             continue;
         std::memcpy(picture.row(y), colours, bytes);
         m_mirror.stale(y);
     }
+    const int32_t first = std::max(top, 0);
+    const int32_t end = std::min(top + DNUMBER_OF_LINES, picture.height());
+    return first < end ? ui::Rect{0, first, width, end} : ui::Rect{};
 }
 
-void ProfileDisplay::restore_band() {
+ui::Rect ProfileDisplay::restore_band() {
     ui::Color colours[NO_OF_PIXELS];
     for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
         colours[x] = static_cast<ui::Color>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]]) & 0x00FFFFFF;
-    paint_band(band_top(DISPLAY_NUMBER), colours);
+    return paint_band(band_top(DISPLAY_NUMBER), colours);
 }
 
-void ProfileDisplay::tint_band() {
+ui::Rect ProfileDisplay::tint_band() {
     const int32_t top = band_top(DISPLAY_NUMBER);
     if (in_index_image(top))
         std::memcpy(OLD_LINE.data(), store.IMAGE[top].data(), NO_OF_PIXELS);
@@ -308,7 +311,7 @@ void ProfileDisplay::tint_band() {
     ui::Color colours[NO_OF_PIXELS];
     for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
         colours[x] = ADD_BLUE(static_cast<uint32_t>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]])) & 0x00FFFFFF;
-    paint_band(top, colours);
+    return paint_band(top, colours);
 }
 
 void ProfileDisplay::NYLINIE() {
@@ -316,19 +319,27 @@ void ProfileDisplay::NYLINIE() {
     m_face.set_text(ProfileField::Edit8,
                     HPSRR(static_cast<double>(point_value(store.ELEVATION, DISPLAY_NUMBER)), 6));
     m_face.set_text(ProfileField::Edit3, HPSRR(static_cast<double>(store.HFREQ), 6));
+    // Only the two bands change; repainting just them keeps a frame of the
+    // show from repainting the whole raster on screen.
+    ui::Area bands;
+    const auto add = [&bands](const ui::Rect& r) {
+        if (!r.empty())
+            bands.rects.push_back(r);
+    };
     if (DISPLAY_NUMBER >= 1) {
         if (store.NOOLDLINE)
             store.NOOLDLINE = false;
         else
-            restore_band();
+            add(restore_band());
     }
     if (store.SHOW_FIL >= 1) {
         DISPLAY_NUMBER = store.SHOW_FIL;
-        tint_band();
+        add(tint_band());
         show_point_fields(DISPLAY_NUMBER);
     }
-    m_face.picture_bitmap().changed();
-    m_face.repaint_picture();
+    for (const ui::Rect& r : bands.rects)
+        m_face.picture_bitmap().changed(r);
+    m_face.repaint_picture(bands);
     SETDISTANCE();
 }
 

@@ -35,6 +35,7 @@ public:
         m_form.Image1.refresh();
     }
     void repaint_picture() override { m_form.Image1.refresh(); }
+    void repaint_picture(const ui::Area& area) override { m_form.Image1.refresh(area); }
     // The edit runs its change handler on every set_text.
     void set_text(ProfileField field, const std::string& text) override {
         m_form.field(field).set_text(text);

@@ -8,6 +8,10 @@
 
 #include <unistd.h>
 
+#include <QBackingStore>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
 #include <filesystem>
 
 #include "profile_points.h"
@@ -117,6 +121,39 @@ TEST_F(ProfileWindow, LoadedSetIsOnScreenWithTheFirstPointTinted) {
     const std::string gap(11, ' ');
     EXPECT_EQ(form.Edit2.text(),
               "    " + std::string(" 210.07 ") + gap + " 299.75 " + gap + " 380.91 ");
+}
+
+// What the window shows of its picture at (x, y): its pixel on the screen.
+QRgb on_screen(const ui::ImageControl& image, int x, int y) {
+    QWidget* top = image.widget()->window();
+    const auto* shown = dynamic_cast<const QImage*>(top->backingStore()->paintDevice());
+    return shown == nullptr ? 0 : shown->pixel(image.widget()->mapTo(top, QPoint(x, y)));
+}
+
+TEST_F(ProfileWindow, StepsOfTheShowPutBothBandsOnTheScreen) {
+    for (int32_t i = 1; i <= 6; ++i)
+        add_point(i, 300.0f, 1.0f, {{100 + i, 10.0f}, {300, 1000.0f}});
+    TDisplayform2 form;
+    form.SHOW();
+    form.show();
+    load(form);
+    ui::Application::process_events();
+    for (int32_t point : {2, 5, 3, 3, 1}) {
+        show_point(form, point);
+        const ui::Bitmap& picture = form.Image1.picture();
+        // The part of the picture the scroll box shows.
+        const QRegion visible = form.Image1.widget()->visibleRegion();
+        ASSERT_FALSE(visible.isEmpty());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!visible.contains(QPoint(x, y)))
+                    continue;
+                const ui::Color c = picture.pixel(x, y);
+                ASSERT_EQ(on_screen(form.Image1, x, y),
+                          qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)))
+                    << "point " << point << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(ProfileWindow, TypedScaleAndPixelsRedrawThroughTheHandlers) {
