@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,35 +27,11 @@ void* reserve_zero_pages() {
 
 void destroy_store_texts();
 
-// Tables that fill densely from their start: the file store, file after
-// file (hundreds of megabytes for a large set), the hot-spot image row
-// after row, and the range-profile lines and rasters point after point. In
-// 2 MB pages they cost a few hundred page faults instead of one per 4 kB
-// page, and as they fill densely no more of them becomes resident than
-// with 4 kB pages (at most the one huge page being filled). The other
-// per-point tables are touched sparsely and keep 4 kB pages.
-template <typename T> void use_huge_pages(T& table) {
-    auto first = reinterpret_cast<std::uintptr_t>(&table);
-    const std::uintptr_t end = first + sizeof table;
-    first = (first + kPage - 1) / kPage * kPage;
-    // Only advice: where the system has no huge pages the store works as before.
-    madvise(reinterpret_cast<void*>(first), (end - first) / kPage * kPage, MADV_HUGEPAGE);
-}
-
-void use_huge_pages_for_dense_tables(ResultStore& s) {
-    use_huge_pages(s.FILEBUFFERS);
-    use_huge_pages(s.FILMIMAGE);
-    use_huge_pages(s.HRRDATA);
-    use_huge_pages(s.IMAGE);
-    use_huge_pages(s.OPDATA);
-}
-
 ResultStore& create_store() {
     void* p = reserve_zero_pages();
     // Default-initialisation constructs the texts and leaves the zero pages
     // of every number table as they are.
     auto* s = new (p) ResultStore;
-    use_huge_pages_for_dense_tables(*s);
     // The texts' heap blocks are reachable only through these pages, which
     // no leak checker scans; release them on the way out.
     std::atexit(destroy_store_texts);
