@@ -26,6 +26,8 @@ KeptPlot& kept() {
     return plot;
 }
 
+constexpr std::size_t kLargestKeptPlot = 1024 * 1024;
+
 std::size_t pixel_count(const ui::Bitmap& bitmap) {
     return static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height());
 }
@@ -101,6 +103,13 @@ void keep_plot(PlotInputs inputs, const THRRC& PDATA, const ui::Bitmap& BTMP) {
     const std::size_t count = pixel_count(BTMP);
     if (BTMP.width() != inputs.width || BTMP.height() != inputs.height)
         return;
+    // The plots redrawn again and again are the window's; a large saved
+    // picture (up to 4096 x 4096) is drawn once, and keeping it would hold
+    // tens of megabytes for nothing.
+    if (count > kLargestKeptPlot) {
+        forget_plot();
+        return;
+    }
     plot.pixels.assign(BTMP.row(0), BTMP.row(0) + count);
     plot.points.assign(inputs.values.size(), THRRI{});
     for (std::size_t k = 0; k < plot.points.size(); ++k)
