@@ -150,12 +150,8 @@ void write_packed_file(const std::vector<std::string>& files, const std::string&
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);
     reset_store();
-    ui::OpenDialogResult chosen;
-    chosen.accepted = true;
-    chosen.file_name = files.front();
-    chosen.files = files;
     try {
-        LOAD_CHOSEN_FILES(chosen);
+        LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen(files));
     } catch (const ui::ProgramEnded&) {
         give_up("the generated micro files do not load");
     }

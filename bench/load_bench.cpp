@@ -66,14 +66,6 @@ private:
     uint8_t* m_data;
 };
 
-ui::OpenDialogResult chosen_files(const std::vector<std::string>& files) {
-    ui::OpenDialogResult chosen;
-    chosen.accepted = true;
-    chosen.file_name = files.front();
-    chosen.files = files;
-    return chosen;
-}
-
 void load(const ui::OpenDialogResult& chosen) {
     try {
         LOAD_CHOSEN_FILES(chosen);
@@ -155,7 +147,7 @@ void load_rounds(benchmark::State& state, const ui::OpenDialogResult& chosen) {
 
 void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
     const BenchSet set = bench::bench_set(kind);
-    load_rounds(state, chosen_files(set.files));
+    load_rounds(state, ui::OpenDialogResult::chosen(set.files));
     count_bytes(state, set.micro_bytes);
     reset_store();
 }
@@ -207,7 +199,7 @@ void BM_FloorReadMicroFilesResident(benchmark::State& state, SetKind kind) {
 
 void BM_LoadPackedFile(benchmark::State& state, SetKind kind) {
     const BenchSet set = bench::bench_set(kind);
-    load_rounds(state, chosen_files({set.packed}));
+    load_rounds(state, ui::OpenDialogResult::chosen({set.packed}));
     count_bytes(state, set.packed_bytes);
     reset_store();
 }
@@ -253,7 +245,7 @@ void BM_PackMicroFiles(benchmark::State& state, SetKind kind) {
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);
     reset_store();
-    load(chosen_files(set.files));
+    load(ui::OpenDialogResult::chosen(set.files));
     const std::string target = pack_target(set);
     Usage usage(state);
     for (auto _ : state) {

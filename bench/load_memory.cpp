@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/loading.h"
@@ -33,15 +34,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vistel_load_memory FILE...\n");
         return 2;
     }
-    ui::OpenDialogResult chosen;
-    chosen.accepted = true;
+    std::vector<std::string> files;
     long long bytes = 0;
     for (int k = 1; k < argc; ++k) {
-        chosen.files.emplace_back(argv[k]);
+        files.emplace_back(argv[k]);
         std::error_code ec;
         bytes += static_cast<long long>(std::filesystem::file_size(argv[k], ec));
     }
-    chosen.file_name = chosen.files.front();
+    const ui::OpenDialogResult chosen = ui::OpenDialogResult::chosen(std::move(files));
     const long before_kb = status_kb("VmHWM");
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);

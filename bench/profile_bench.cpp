@@ -118,12 +118,8 @@ public:
         reset_store();
         store.FREQNR = 1;
         store.SELECTPRO = 1;
-        ui::OpenDialogResult chosen;
-        chosen.accepted = true;
-        chosen.file_name = set.packed;
-        chosen.files = {set.packed};
         try {
-            LOAD_CHOSEN_FILES(chosen);
+            LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen({set.packed}));
         } catch (const ui::ProgramEnded&) {
             std::fputs("the bench set does not load\n", stderr);
             std::exit(2);

@@ -69,10 +69,7 @@ int check_files_exist(const QString& name, const std::vector<std::string>& files
 int load_files(const QString& name, const std::vector<std::string>& files) {
     if (const int code = check_files_exist(name, files); code != kExitOk)
         return code;
-    ui::OpenDialogResult chosen;
-    chosen.accepted = true;
-    chosen.file_name = files.front();
-    chosen.files = files;
+    const ui::OpenDialogResult chosen = ui::OpenDialogResult::chosen(files);
     try {
         LOAD_CHOSEN_FILES(chosen);
     } catch (const ui::ProgramEnded& ended) {

@@ -39,24 +39,27 @@ void Seam::end_program(int exit_code) {
     std::_Exit(exit_code);
 }
 
-Seam& seam() { return *g_current; }
-void set_seam(Seam* s) { g_current = s ? s : &g_default; }
+Seam& seam() {
+    return *g_current;
+}
+void set_seam(Seam* s) {
+    g_current = s ? s : &g_default;
+}
 
 void ScriptedSeam::answer_open(std::vector<std::string> files) {
-    OpenDialogResult r;
-    r.accepted = true;
-    if (!files.empty())
-        r.file_name = files.front();
-    r.files = std::move(files);
-    open_answers.push_back(std::move(r));
+    open_answers.push_back(OpenDialogResult::chosen(std::move(files)));
 }
 
 void ScriptedSeam::answer_save(std::string name, int filter_index) {
     save_answers.push_back({true, std::move(name), filter_index});
 }
 
-void ScriptedSeam::answer_cancel_open() { open_answers.push_back({}); }
-void ScriptedSeam::answer_cancel_save() { save_answers.push_back({}); }
+void ScriptedSeam::answer_cancel_open() {
+    open_answers.push_back({});
+}
+void ScriptedSeam::answer_cancel_save() {
+    save_answers.push_back({});
+}
 
 OpenDialogResult ScriptedSeam::run_open_dialog(const OpenDialogRequest& request) {
     open_requests.push_back(request);

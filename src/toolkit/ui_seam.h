@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vistel::ui {
@@ -22,6 +23,16 @@ struct OpenDialogResult {
     bool accepted = false;
     std::string file_name;          // the primary (selected) name
     std::vector<std::string> files; // every name chosen, in the dialog's order
+
+    // The dialog accepted FILES, the first of them the selected one.
+    static OpenDialogResult chosen(std::vector<std::string> files) {
+        OpenDialogResult r;
+        r.accepted = true;
+        if (!files.empty())
+            r.file_name = files.front();
+        r.files = std::move(files);
+        return r;
+    }
 };
 
 struct SaveDialogRequest {

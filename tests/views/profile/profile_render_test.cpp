@@ -30,11 +30,7 @@ protected:
     // The range gate size the set brings, read by loading it alone; the
     // store is left empty for the viewer's start-up.
     float gate_of_set() {
-        ui::OpenDialogResult chosen;
-        chosen.accepted = true;
-        chosen.file_name = m_files.front();
-        chosen.files = m_files;
-        LOAD_CHOSEN_FILES(chosen);
+        LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen(m_files));
         const float gate = store.RANGEGATESIZE;
         reset_store();
         return gate;
