@@ -1,0 +1,182 @@
+#include "support/parallel_parts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace vistel {
+
+namespace {
+
+void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// More threads than this gain nothing on the memory-bound passes that are
+// split (filling and converting pictures): a few cores already draw all
+// the memory bandwidth there is.
+constexpr unsigned kMaxThreads = 7;
+
+// A frame of the show splits three or four passes one shortly after the
+// other; a thread that has finished a part waits this long, awake, for the
+// next one before it sleeps, so that the next split does not pay the time
+// the system takes to wake a sleeping thread.
+constexpr int kSpinRounds = 20000;
+
+// One split: lives on the caller's stack until every part has ended and no
+// kept thread holds it any more.
+struct Split {
+    const std::function<void(int)>* work = nullptr;
+    int parts = 0;
+    std::atomic<int> next{0};
+    std::atomic<int> unfinished{0};
+    std::atomic<int> holders{0};
+    std::mutex error_mutex;
+    std::exception_ptr error;
+
+    void take_parts() {
+        for (;;) {
+            const int part = next.fetch_add(1);
+            if (part >= parts)
+                return;
+            try {
+                (*work)(part);
+            } catch (...) {
+                std::lock_guard lock(error_mutex);
+                if (!error)
+                    error = std::current_exception();
+            }
+            unfinished.fetch_sub(1, std::memory_order_acq_rel);
+        }
+    }
+};
+
+class Pool {
+public:
+    Pool() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned threads = std::min(cores - 1, kMaxThreads);
+        for (unsigned i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { serve(); });
+    }
+
+    ~Pool() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_generation.fetch_add(1);
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+    int size() const { return static_cast<int>(m_threads.size()) + 1; }
+
+    // False when the pool is already running a split.
+    bool try_run(int parts, const std::function<void(int)>& work) {
+        // Not a mutex: a part that splits again runs on a thread that
+        // already holds it.
+        bool expected = false;
+        if (!m_running.compare_exchange_strong(expected, true))
+            return false;
+        Split split;
+        split.work = &work;
+        split.parts = parts;
+        split.unfinished.store(parts);
+        {
+            std::lock_guard lock(m_mutex);
+            m_split = &split;
+            m_generation.fetch_add(1);
+        }
+        m_wake.notify_all();
+        split.take_parts();
+        while (split.unfinished.load(std::memory_order_acquire) != 0)
+            cpu_relax();
+        {
+            std::lock_guard lock(m_mutex);
+            m_split = nullptr;
+        }
+        // A kept thread may have picked the split up and not yet seen that
+        // no part is left.
+        while (split.holders.load(std::memory_order_acquire) != 0)
+            cpu_relax();
+        m_running.store(false);
+        if (split.error)
+            std::rethrow_exception(split.error);
+        return true;
+    }
+
+private:
+    void serve() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            for (int i = 0; i < kSpinRounds && m_generation.load() == seen; ++i)
+                cpu_relax();
+            Split* split = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_generation.load() != seen; });
+                seen = m_generation.load();
+                if (m_stopping)
+                    return;
+                split = m_split;
+                if (split == nullptr)
+                    continue;
+                split->holders.fetch_add(1);
+            }
+            split->take_parts();
+            split->holders.fetch_sub(1, std::memory_order_acq_rel);
+        }
+    }
+
+    std::atomic<bool> m_running{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t> m_generation{0};
+    Split* m_split = nullptr;
+    bool m_stopping = false;
+};
+
+Pool& pool() {
+    static Pool kept;
+    return kept;
+}
+
+} // namespace
+
+int parallel_parts() {
+    return pool().size();
+}
+
+void run_in_parts(int parts, const std::function<void(int part)>& work) {
+    if (parts <= 0)
+        return;
+    if (parts > 1 && pool().size() > 1 && pool().try_run(parts, work))
+        return;
+    for (int part = 0; part < parts; ++part)
+        work(part);
+}
+
+RowRange part_rows(int rows, int parts, int part) {
+    const auto cut = [&](int p) {
+        return static_cast<int>(static_cast<std::int64_t>(rows) * p / parts);
+    };
+    return {cut(part), cut(part + 1)};
+}
+
+} // namespace vistel

@@ -1,0 +1,71 @@
+#include "support/parallel_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace vistel {
+namespace {
+
+TEST(ParallelParts, EveryPartRunsOnceAndTheCallReturnsAfterAll) {
+    for (const int parts : {0, 1, 2, 7, 64}) {
+        std::vector<int> runs(static_cast<std::size_t>(parts), 0);
+        for (int round = 0; round < 50; ++round)
+            run_in_parts(parts, [&](int part) { ++runs[static_cast<std::size_t>(part)]; });
+        for (const int n : runs)
+            EXPECT_EQ(n, 50) << parts << " parts";
+    }
+}
+
+TEST(ParallelParts, ASplitInsideAPartAndSplitsFromTwoThreadsRunWhole) {
+    std::atomic<int> inner{0};
+    run_in_parts(4, [&](int) { run_in_parts(3, [&](int) { inner.fetch_add(1); }); });
+    EXPECT_EQ(inner.load(), 12);
+
+    std::atomic<int> total{0};
+    auto many = [&] {
+        for (int i = 0; i < 200; ++i)
+            run_in_parts(5, [&](int part) { total.fetch_add(part + 1); });
+    };
+    std::thread other(many);
+    many();
+    other.join();
+    EXPECT_EQ(total.load(), 2 * 200 * 15);
+}
+
+TEST(ParallelParts, AThrownErrorComesBackAfterTheOtherPartsRan) {
+    std::atomic<int> ran{0};
+    EXPECT_THROW(run_in_parts(6,
+                              [&](int part) {
+                                  ran.fetch_add(1);
+                                  if (part == 2)
+                                      throw std::runtime_error("part 2");
+                              }),
+                 std::runtime_error);
+    EXPECT_EQ(ran.load(), 6);
+    // The pool is free again.
+    std::atomic<int> after{0};
+    run_in_parts(3, [&](int) { after.fetch_add(1); });
+    EXPECT_EQ(after.load(), 3);
+}
+
+TEST(ParallelParts, RowsAreCutInOrderWithoutGapsOrOverlaps) {
+    for (const int rows : {0, 1, 5, 746, 1024})
+        for (const int parts : {1, 3, 8}) {
+            int next = 0;
+            for (int part = 0; part < parts; ++part) {
+                const RowRange r = part_rows(rows, parts, part);
+                EXPECT_EQ(r.first, next);
+                EXPECT_GE(r.last, r.first);
+                EXPECT_LE(r.last - r.first, rows / parts + 1);
+                next = r.last;
+            }
+            EXPECT_EQ(next, rows);
+        }
+}
+
+} // namespace
+} // namespace vistel
