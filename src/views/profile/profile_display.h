@@ -181,6 +181,11 @@ public:
     // Makes the raster as large as the picture, as saving does.
     void FIT_RASTER_TO_PICTURE();
 
+    // How many parts the passes over all points and all rows are cut into,
+    // run at the same time; 0 (the default) chooses by the amount of work.
+    // The result is the same for every count.
+    void set_split_parts(int parts) { m_split_parts = parts; }
+
 private:
     // COLOR_SCALE and WRITE_LOG_SCALE without showing the raster.
     void draw_color_scale(int32_t& ERROR);
@@ -194,6 +199,8 @@ private:
     // part of the picture it wrote.
     ui::Rect paint_band(int32_t top, const ui::Color* colours);
     void set_accepted(ProfileField field, bool accepted);
+    // The parts a pass over COUNT points or rows is cut into.
+    int split_parts(int32_t count) const;
 
     ProfileFace& m_face;
     int32_t m_first_line = 1;
@@ -202,6 +209,7 @@ private:
     std::unique_ptr<ConvertTable> m_convert;
     // The bit patterns of SCALE_FAKTOR and SCALE_AREA that m_convert is for.
     uint32_t m_convert_scale[2] = {};
+    int m_split_parts = 0;
 };
 
 } // namespace vistel

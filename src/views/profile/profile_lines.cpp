@@ -12,6 +12,7 @@
 #include "shell/store.h"
 #include "support/frequency.h"
 #include "support/number_text.h"
+#include "support/parallel_parts.h"
 #include "views/profile/band_rows.h"
 #include "views/profile/convert_table.h"
 #include "views/profile/profile_display.h"
@@ -67,7 +68,6 @@ void reset_point(long i) {
 // Point i's distance, angles, total and profile line, of profile P at
 // wavelength W; its line has just been cleared.
 void build_point(int32_t i, int32_t p, int32_t w) {
-    store.LINR = i;
     T_VECTOR sight{};
     VEC_SUB(store.VIEWING_POINT[i], store.AIMING_POINT[i], sight);
     store.DISTA[i] = VEC_LENGTH(sight);
@@ -121,18 +121,44 @@ void ProfileDisplay::PROCMICFILES() {
     store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[1]));
     const int32_t p = store.SELECTPRO;
     const int32_t w = store.FREQNR;
-    const int32_t points = std::min(store.NUMBEROFFILES, MAX_LINES);
+    const int32_t points = std::clamp(store.NUMBEROFFILES, 0, MAX_LINES);
     // RESET_DATA and the building of the lines in one pass: a line is
     // cleared right before its new cells are written, while it is in the
-    // cache. Each point's values depend on its own entries only.
-    for (int32_t i = 1; i <= MAX_LINES; ++i) {
-        reset_point(i);
-        if (i <= points && store.ENDOFDATA[i] > 0)
-            build_point(i, p, w);
+    // cache. Each point's values depend on its own entries only, so the
+    // points are cut into runs built at the same time; each part also
+    // resets a run of the points beyond the set, which hold nothing to
+    // build.
+    hrrdata_spans();
+    const int parts = split_parts(points);
+    run_in_parts(parts, [&](int part) {
+        const RowRange built = part_rows(points, parts, part);
+        for (int32_t i = built.first + 1; i <= built.last; ++i) {
+            reset_point(i);
+            if (store.ENDOFDATA[i] > 0)
+                build_point(i, p, w);
+        }
+        const RowRange rest = part_rows(MAX_LINES - points, parts, part);
+        for (int32_t i = points + rest.first + 1; i <= points + rest.last; ++i)
+            reset_point(i);
+    });
+    // The point built last, as building them one by one leaves it.
+    for (int32_t i = points; i >= 1; --i) {
+        if (store.ENDOFDATA[i] > 0) {
+            store.LINR = i;
+            break;
+        }
     }
     FIND_DISPLAY_DATA();
     UPDATE_SCREEN();
     FIND_IMAGE();
+}
+
+int ProfileDisplay::split_parts(int32_t count) const {
+    if (m_split_parts > 0)
+        return m_split_parts;
+    // A part of fewer rows than this costs more to hand out than it saves.
+    constexpr int32_t kRowsPerPart = 64;
+    return std::clamp(count / kRowsPerPart, 1, parallel_parts());
 }
 
 void ProfileDisplay::FIND_DISPLAY_DATA() {
@@ -187,29 +213,66 @@ const ConvertTable& ProfileDisplay::convert_table() {
 void ProfileDisplay::FIND_IMAGE() {
     // RESET_IMS and the conversion in one pass. Only the span of a line can
     // be other than 0, and 0 converts to index 0, so row j gets the
-    // converted span of its line and 0 elsewhere.
+    // converted span of its line and 0 elsewhere. Rows are independent:
+    // each part converts a run of the rows shown and clears a run of the
+    // others.
     const int32_t n = std::max(lines_shown(), 0);
     const int32_t rows = std::min(n, MAX_LINES);
     const ConvertTable& convert = convert_table();
     WrittenSpans& written = opdata_spans();
-    for (int32_t j = 0; j < rows; ++j) {
-        const int32_t point = m_first_line + j;
-        if (j + 2 < rows)
-            prefetch_span(store.HRRDATA[point + 2].data(), hrrdata_spans()[point + 2]);
-        const CellSpan span = hrrdata_spans()[point];
-        uint8_t* out = store.OPDATA[j].data();
-        if (!written[j].within(span))
-            clear_span(out, written[j]);
-        const float* line = store.HRRDATA[point].data();
-        convert.convert(line + span.first, out + span.first, span.end - span.first);
-        if (!span.empty())
-            written[j] = span;
-    }
-    for (int32_t j = rows; j <= MAX_RASTER_ROW; ++j)
-        clear_span(store.OPDATA[j].data(), written[j]);
+    const WrittenSpans& lines = hrrdata_spans();
+    const int parts = split_parts(rows);
+    run_in_parts(parts, [&](int part) {
+        const RowRange shown = part_rows(rows, parts, part);
+        for (int32_t j = shown.first; j < shown.last; ++j) {
+            const int32_t point = m_first_line + j;
+            if (j + 2 < shown.last)
+                prefetch_span(store.HRRDATA[point + 2].data(), lines[point + 2]);
+            const CellSpan span = lines[point];
+            uint8_t* out = store.OPDATA[j].data();
+            if (!written[j].within(span))
+                clear_span(out, written[j]);
+            const float* line = store.HRRDATA[point].data();
+            convert.convert(line + span.first, out + span.first, span.end - span.first);
+            if (!span.empty())
+                written[j] = span;
+        }
+        const RowRange rest = part_rows(MAX_RASTER_ROW + 1 - rows, parts, part);
+        for (int32_t j = rows + rest.first; j < rows + rest.last; ++j)
+            clear_span(store.OPDATA[j].data(), written[j]);
+    });
     DISPLAY_IMAGE(n);
     SETDISTANCE();
 }
+
+namespace {
+
+// The bands DISPLAY_IMAGE paints: band j covers raster rows TOP_LINE + j *
+// rows_per_band on, cut at the picture's height and at the end of the
+// index image; a band is painted only if it starts within the lines of the
+// tables.
+struct BandLayout {
+    int32_t rows_per_band = 0;
+    int32_t row_end = 0; // no band row at or below this row
+    int32_t bands = 0;
+
+    BandLayout(int32_t lines, int32_t per_band, int32_t height) : rows_per_band(per_band) {
+        row_end = std::min(height, MAX_RASTER_ROW + 1);
+        const int32_t start_end = std::min(height, MAX_LINES + 1);
+        if (lines <= 0 || per_band <= 0 || start_end <= TOP_LINE)
+            return;
+        const int64_t starts = (int64_t{start_end} - TOP_LINE + per_band - 1) / per_band;
+        bands = static_cast<int32_t>(std::min<int64_t>(lines, starts));
+    }
+
+    int32_t top(int32_t band) const { return TOP_LINE + band * rows_per_band; }
+    // One past the last row of the band.
+    int32_t end(int32_t band) const {
+        return static_cast<int32_t>(std::min<int64_t>(int64_t{top(band)} + rows_per_band, row_end));
+    }
+};
+
+} // namespace
 
 void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     show_point_fields(DISPLAY_NUMBER);
@@ -226,7 +289,7 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     draw_color_scale(error);
     draw_log_scale(static_cast<float>(LOWER_SCALE), static_cast<float>(UPPER_SCALE), error);
 
-    const int32_t height = m_face.picture_height();
+    const BandLayout layout(NLINES, DNUMBER_OF_LINES, m_face.picture_height());
     const BandRows bands(DPIXEL_FAKTOR, m_face.picture_width(), shift, BITMAP.width(),
                          DEV_BUF.LOOK_TABLE);
     const auto index_bytes = static_cast<std::size_t>(bands.index_end());
@@ -235,32 +298,38 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     // when the raster is shown.
     ui::Bitmap& picture = m_face.picture_bitmap();
     const bool mirrored = m_mirror.mirrors(picture, BITMAP);
-    // Where the colours of a band go that lies below the raster.
-    ui::Color off_raster[NO_OF_PIXELS];
-    int32_t y = TOP_LINE;
+    const int32_t raster_rows = BITMAP.height();
     const WrittenSpans& spans = opdata_spans();
-    for (int32_t j = 0; j < NLINES && y < height && y <= MAX_LINES; ++j) {
-        if (j + 2 < NLINES && j + 2 <= MAX_RASTER_ROW)
-            prefetch_span(store.OPDATA[j + 2].data(), spans[j + 2]);
-        if (DNUMBER_OF_LINES <= 0 || !in_index_image(y))
-            continue;
-        // The band's first row is made in place; its other rows copy it.
-        uint8_t* indices = store.IMAGE[y].data();
-        ui::Color* pixels = y < BITMAP.height() ? BITMAP.row(y) : off_raster;
-        bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
-        for (int32_t r = 0; r < DNUMBER_OF_LINES && y < height && in_index_image(y); ++r, ++y) {
-            if (r > 0)
-                std::memcpy(store.IMAGE[y].data(), indices, index_bytes);
-            if (y >= BITMAP.height())
-                continue;
-            if (r > 0)
-                std::memcpy(BITMAP.row(y), pixels, pixel_bytes);
-            if (mirrored)
-                std::memcpy(picture.row(y), pixels, pixel_bytes);
-            else
-                m_mirror.stale(y);
+    // Each band's rows are its own: the bands are cut into runs painted at
+    // the same time.
+    const int parts = split_parts(layout.bands);
+    run_in_parts(parts, [&](int part) {
+        // Where the colours of a band go that lies below the raster.
+        ui::Color off_raster[NO_OF_PIXELS];
+        const RowRange run = part_rows(layout.bands, parts, part);
+        for (int32_t j = run.first; j < run.last; ++j) {
+            if (j + 2 < run.last)
+                prefetch_span(store.OPDATA[j + 2].data(), spans[j + 2]);
+            // The band's first row is made in place; its other rows copy it.
+            const int32_t top = layout.top(j);
+            uint8_t* indices = store.IMAGE[top].data();
+            ui::Color* pixels = top < raster_rows ? BITMAP.row(top) : off_raster;
+            bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
+            const int32_t end = layout.end(j);
+            for (int32_t y = top; y < end; ++y) {
+                if (y > top)
+                    std::memcpy(store.IMAGE[y].data(), indices, index_bytes);
+                if (y >= raster_rows)
+                    continue;
+                if (y > top)
+                    std::memcpy(BITMAP.row(y), pixels, pixel_bytes);
+                if (mirrored)
+                    std::memcpy(picture.row(y), pixels, pixel_bytes);
+            }
         }
-    }
+    });
+    if (!mirrored && layout.bands > 0)
+        m_mirror.stale_rows(TOP_LINE, std::min(layout.end(layout.bands - 1), raster_rows));
     BITMAP.changed();
     UPDATE_SCREEN();
 }

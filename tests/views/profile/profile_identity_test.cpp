@@ -12,9 +12,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +120,85 @@ int32_t plain_shift(const ProfileDisplay& d) {
     return static_cast<int32_t>(std::nearbyint(std::clamp(q, -4096.0f, 4096.0f)));
 }
 
+// The first result set of a sequence, built.
+void first_set(std::mt19937& rnd, testing::FakeProfileFace& face) {
+    random_set(rnd, {{1, 300}}, 9);
+    face.display.PROCMICFILES();
+}
+
+enum class StepKind { Redraw, Refused, Tint };
+
+// One step of the window, picked at random: a build, a setting (accepted
+// or refused), a tint, or a new result set (after which BEFORE_IMAGE, the
+// index image before the step, is taken again: the store emptied it).
+StepKind random_step(std::mt19937& rnd, testing::FakeProfileFace& face,
+                     std::vector<uint8_t>& before_image) {
+    static const char* const scales[] = {"-10", "-20", "5", "x", "40", "-30.5", "60"};
+    static const char* const pixels[] = {"1", "2", "3", "q", "1", "5"};
+    static const char* const offsets[] = {"0", "2.5", "-7", "300", "-1e9", "z", "0.25"};
+    static const char* const lines[] = {"1", "2", "3", "1", "0", "4"};
+    ProfileDisplay& d = face.display;
+    auto accepted = [&face](ProfileField f) {
+        return face.colours[f] == ui::kWhite ? StepKind::Redraw : StepKind::Refused;
+    };
+    auto new_set = [&](std::initializer_list<PointRange> ranges, uint32_t gap) {
+        random_set(rnd, ranges, gap);
+        before_image.resize(TIMAG::count * NO_OF_PIXELS);
+        std::memcpy(before_image.data(), store.IMAGE.data(), before_image.size());
+        d.PROCMICFILES();
+    };
+    switch (rnd() % 13) {
+    case 0:
+        d.PROCMICFILES();
+        break;
+    case 1:
+        store.FREQNR = 3 - store.FREQNR;
+        d.PROCMICFILES();
+        break;
+    case 2:
+        store.SELECTPRO == 1 ? d.RadioButton1Click() : d.RadioButton2Click();
+        break;
+    case 3:
+        face.set_text(ProfileField::Edit10, scales[rnd() % 7]);
+        break;
+    case 4:
+        face.set_text(ProfileField::Edit11, scales[rnd() % 7]);
+        break;
+    case 5:
+        face.set_text(ProfileField::Edit12, pixels[rnd() % 6]);
+        return accepted(ProfileField::Edit12);
+    case 6:
+        face.set_text(ProfileField::Edit9, offsets[rnd() % 7]);
+        return accepted(ProfileField::Edit9);
+    case 7:
+        face.set_text(ProfileField::Edit6, lines[rnd() % 6]);
+        d.STARTOVER();
+        break;
+    case 8:
+    case 9:
+        store.SHOW_FIL = static_cast<int32_t>(rnd() % 320) - 5;
+        d.NYLINIE();
+        return StepKind::Tint;
+    case 10: {
+        // A new result set: the raster changes height, and the store's
+        // tables go back to zero pages under the spans.
+        const int32_t last = 50 + static_cast<int32_t>(rnd() % 400);
+        new_set({{1, last}}, 5 + static_cast<uint32_t>(rnd() % 20));
+        break;
+    }
+    case 11:
+        // Points at the very end of the tables.
+        new_set({{MAX_LINES - 40 - static_cast<int32_t>(rnd() % 40), MAX_LINES}}, 3);
+        break;
+    case 12:
+        // Both ends: every line of the tables is shown, and the bands reach
+        // the last rows of the index image.
+        new_set({{1, 10}, {MAX_LINES - 10, MAX_LINES}}, 4);
+        break;
+    }
+    return StepKind::Redraw;
+}
+
 class ProfileIdentity : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -164,6 +246,7 @@ protected:
     // The lines and their colour indices after a build or a redraw.
     void expect_profile_tables() {
         std::vector<float> want_line(NO_OF_PIXELS);
+        int32_t built_last = 0;
         for (int32_t i = 1; i <= MAX_LINES; ++i) {
             const float* line = store.HRRDATA[i].data();
             if (!plain_line(i, want_line)) {
@@ -171,9 +254,12 @@ protected:
                 ASSERT_EQ(store.DISTA[i], -1.0f) << i;
                 continue;
             }
+            built_last = i;
             ASSERT_EQ(std::memcmp(line, want_line.data(), 4096), 0) << "line " << i;
             ASSERT_GE(store.DISTA[i], 0.0f) << i;
         }
+        // The build leaves the number of the point it built last.
+        ASSERT_EQ(store.LINR, built_last);
         int32_t s = 1;
         while (s < MAX_LINES && !(store.TOTALRCS[s] > 0.0f))
             ++s;
@@ -320,78 +406,18 @@ protected:
     // pictures are checked.
     void run(uint32_t seed, int steps) {
         std::mt19937 rnd(seed);
-        random_set(rnd, {{1, 300}}, 9);
-        d().PROCMICFILES();
+        first_set(rnd, face);
         expect_profile_tables();
-        const char* scales[] = {"-10", "-20", "5", "x", "40", "-30.5", "60"};
-        const char* pixels[] = {"1", "2", "3", "q", "1", "5"};
-        const char* offsets[] = {"0", "2.5", "-7", "300", "-1e9", "z", "0.25"};
-        const char* lines[] = {"1", "2", "3", "1", "0", "4"};
-        auto accepted = [this](ProfileField f) { return face.colours[f] == ui::kWhite; };
         for (int step = 0; step < steps; ++step) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step));
             const Before& b = before();
-            bool redrawn = true;
-            switch (rnd() % 13) {
-            case 0:
-                d().PROCMICFILES();
-                break;
-            case 1:
-                store.FREQNR = 3 - store.FREQNR;
-                d().PROCMICFILES();
-                break;
-            case 2:
-                store.SELECTPRO == 1 ? d().RadioButton1Click() : d().RadioButton2Click();
-                break;
-            case 3:
-                face.set_text(ProfileField::Edit10, scales[rnd() % 7]);
-                break;
-            case 4:
-                face.set_text(ProfileField::Edit11, scales[rnd() % 7]);
-                break;
-            case 5:
-                face.set_text(ProfileField::Edit12, pixels[rnd() % 6]);
-                redrawn = accepted(ProfileField::Edit12);
-                break;
-            case 6:
-                face.set_text(ProfileField::Edit9, offsets[rnd() % 7]);
-                redrawn = accepted(ProfileField::Edit9);
-                break;
-            case 7:
-                face.set_text(ProfileField::Edit6, lines[rnd() % 6]);
-                d().STARTOVER();
-                break;
-            case 8:
-            case 9:
-                store.SHOW_FIL = static_cast<int32_t>(rnd() % 320) - 5;
-                d().NYLINIE();
+            const StepKind kind = random_step(rnd, face, m_before.image);
+            if (kind == StepKind::Tint) {
                 expect_tint(b);
                 continue;
-            case 10:
-                // A new result set: the raster changes height, and the
-                // store's tables go back to zero pages under the spans.
-                random_set(rnd, {{1, 50 + static_cast<int32_t>(rnd() % 400)}},
-                           5 + static_cast<uint32_t>(rnd() % 20));
-                copy_index_image(m_before.image); // emptied with the store
-                d().PROCMICFILES();
-                break;
-            case 11:
-                // Points at the very end of the tables.
-                random_set(rnd, {{MAX_LINES - 40 - static_cast<int32_t>(rnd() % 40), MAX_LINES}},
-                           3);
-                copy_index_image(m_before.image); // emptied with the store
-                d().PROCMICFILES();
-                break;
-            case 12:
-                // Both ends: every line of the tables is shown, and the
-                // bands reach the last rows of the index image.
-                random_set(rnd, {{1, 10}, {MAX_LINES - 10, MAX_LINES}}, 4);
-                copy_index_image(m_before.image); // emptied with the store
-                d().PROCMICFILES();
-                break;
             }
             expect_profile_tables();
-            if (redrawn) {
+            if (kind == StepKind::Redraw) {
                 expect_redraw(b);
             } else {
                 ASSERT_EQ(std::memcmp(store.IMAGE.data(), b.image.data(), b.image.size()), 0);
@@ -419,6 +445,92 @@ TEST_P(ProfileIdentitySeeds, RandomSequencesDrawAsThePlainDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ProfileIdentitySeeds, ::testing::Values(1u, 2u, 3u));
+
+// What a step leaves behind, as hashes of the tables and pictures and the
+// values and texts in full.
+struct Outcome {
+    std::vector<std::size_t> hashes;
+    std::vector<float> values;
+    std::vector<int32_t> numbers;
+    std::map<ProfileField, std::string> texts;
+    std::string status;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+std::size_t hash_bytes(const void* data, std::size_t bytes) {
+    return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), bytes));
+}
+
+// Most rows of the big tables are 0: those are passed over quickly, and
+// the others hashed with their row number.
+template <class Rows> std::size_t hash_rows(const Rows& table) {
+    std::size_t h = 0;
+    for (long r = Rows::low; r <= Rows::high; ++r)
+        if (!zero_row(table[r].data(), sizeof table[r]))
+            h = h * 1000003u ^ hash_bytes(table[r].data(), sizeof table[r]) ^
+                static_cast<std::size_t>(r);
+    return h;
+}
+
+std::size_t hash_bitmap(const ui::Bitmap& b) {
+    std::size_t h =
+        hash_bytes(b.row(0), static_cast<std::size_t>(b.width()) *
+                                 static_cast<std::size_t>(b.height()) * sizeof(ui::Color));
+    return h ^ (static_cast<std::size_t>(b.width()) << 20) ^ static_cast<std::size_t>(b.height());
+}
+
+Outcome outcome_of(testing::FakeProfileFace& face) {
+    Outcome o;
+    const ProfileDisplay& d = face.display;
+    o.hashes = {hash_rows(store.HRRDATA), hash_rows(store.OPDATA),
+                hash_rows(store.IMAGE),   hash_bytes(d.OLD_LINE.data(), sizeof d.OLD_LINE),
+                hash_bitmap(d.BITMAP),    hash_bitmap(face.picture)};
+    for (const THRRD* t : {&store.DISTA, &store.ANGLE, &store.ELEVATION, &store.TOTALRCS})
+        o.values.insert(o.values.end(), t->data(), t->data() + THRRD::count);
+    o.numbers = {store.LINR,      d.first_line(),     d.last_line(), d.DISPLAY_NUMBER,
+                 store.NOOLDLINE, face.rasters_shown, face.width,    face.height};
+    o.texts = face.texts;
+    o.status = face.status;
+    return o;
+}
+
+// The same random sequence of steps with the passes over the points and
+// rows cut into PARTS parts; the outcome of every step.
+std::vector<Outcome> split_sequence(uint32_t seed, int steps, int parts) {
+    testing::start_state();
+    testing::FakeProfileFace face;
+    face.prepare();
+    face.display.set_split_parts(parts);
+    std::mt19937 rnd(seed);
+    std::vector<uint8_t> before_image;
+    first_set(rnd, face);
+    std::vector<Outcome> outcomes{outcome_of(face)};
+    for (int step = 0; step < steps; ++step) {
+        random_step(rnd, face, before_image);
+        outcomes.push_back(outcome_of(face));
+    }
+    return outcomes;
+}
+
+// The build is cut into parts by points and by rows; however it is cut,
+// and also with more parts than rows, every step leaves the tables, the
+// raster, the picture, the point built last and the fields as the build in
+// one part does.
+TEST(ProfileSplit, EveryCutBuildsWhatOnePartBuilds) {
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard{seam};
+    for (const uint32_t seed : {4u}) {
+        const std::vector<Outcome> serial = split_sequence(seed, 30, 1);
+        for (const int parts : {2, 7, 500}) {
+            const std::vector<Outcome> split = split_sequence(seed, 30, parts);
+            ASSERT_EQ(split.size(), serial.size());
+            for (std::size_t s = 0; s < serial.size(); ++s)
+                ASSERT_TRUE(split[s] == serial[s])
+                    << "seed " << seed << " parts " << parts << " step " << s;
+        }
+    }
+}
 
 // The rectangle writer against its plain loop, for rectangles inside, across
 // and outside the index image, the raster and the work buffer.
