@@ -154,6 +154,24 @@ void BM_ProfileBenchSetRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileBenchSetRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same rebuild with its passes over the points and rows cut into a
+// given number of parts (0: as many as can run at once), to see what the
+// split gains on this machine.
+void BM_ProfileBenchSetRebuildInParts(benchmark::State& state) {
+    BenchSetProfiles set;
+    set.face.display.set_split_parts(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        set.face.display.PROCMICFILES();
+}
+BENCHMARK(BM_ProfileBenchSetRebuildInParts)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Every round the other frequency: all lines and bands change.
 void BM_ProfileBenchSetOtherFrequency(benchmark::State& state) {
     BenchSetProfiles set;

@@ -377,16 +377,24 @@ ui::Rect ProfileDisplay::tint_band() {
         std::memcpy(OLD_LINE.data(), store.IMAGE[top].data(), NO_OF_PIXELS);
     else
         std::memset(OLD_LINE.data(), 0, NO_OF_PIXELS);
+    // The tint of each of the 256 colours, rather than of every column.
+    ui::Color tinted[256];
+    for (int v = 0; v < 256; ++v)
+        tinted[v] = ADD_BLUE(static_cast<uint32_t>(DEV_BUF.LOOK_TABLE[v])) & 0x00FFFFFF;
     ui::Color colours[NO_OF_PIXELS];
     for (int32_t x = 0; x < NO_OF_PIXELS; ++x)
-        colours[x] = ADD_BLUE(static_cast<uint32_t>(DEV_BUF.LOOK_TABLE[OLD_LINE[x]])) & 0x00FFFFFF;
+        colours[x] = tinted[OLD_LINE[x]];
     return paint_band(top, colours);
 }
 
 void ProfileDisplay::NYLINIE() {
     m_face.set_text(ProfileField::Edit7, HPSTR(store.SHOW_FIL, 6));
-    m_face.set_text(ProfileField::Edit8,
-                    HPSRR(static_cast<double>(point_value(store.ELEVATION, DISPLAY_NUMBER)), 6));
+    // With a point to show, the new point's elevation replaces this text
+    // below, before anything can show it; the field has no change handler.
+    if (store.SHOW_FIL < 1)
+        m_face.set_text(
+            ProfileField::Edit8,
+            HPSRR(static_cast<double>(point_value(store.ELEVATION, DISPLAY_NUMBER)), 6));
     m_face.set_text(ProfileField::Edit3, HPSRR(static_cast<double>(store.HFREQ), 6));
     // Only the two bands change; repainting just them keeps a frame of the
     // show from repainting the whole raster on screen.
