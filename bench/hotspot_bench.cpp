@@ -74,14 +74,24 @@ void BM_HotspotFrame1024x746(benchmark::State& state) {
 }
 BENCHMARK(BM_HotspotFrame1024x746)->Unit(benchmark::kMillisecond);
 
+// Decoding into the cells only, in as many bands of rows as the argument
+// says (0: as the viewer chooses).
 void BM_HotspotDecode1024x746(benchmark::State& state) {
     place_frame();
+    const auto parts = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const HotspotDecode decoded = decode_hotspot_section(1);
+        const HotspotDecode decoded = decode_hotspot_section(1, nullptr, parts);
         benchmark::DoNotOptimize(decoded);
     }
 }
-BENCHMARK(BM_HotspotDecode1024x746)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HotspotDecode1024x746)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The copy of a frame into the window's picture, which writes and marks
 // only the tiles that differ from the frame before: two frames that differ

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -26,15 +27,19 @@ void cpu_relax() {
 }
 
 // More threads than this gain nothing on the memory-bound passes that are
-// split (filling and converting pictures): a few cores already draw all
-// the memory bandwidth there is.
-constexpr unsigned kMaxThreads = 7;
+// split (filling and converting pictures): a few cores already draw all the
+// memory bandwidth there is, and on a 15-core machine seven threads made a
+// frame of the show slower than three did.
+constexpr unsigned kMaxThreads = 3;
 
-// A frame of the show splits three or four passes one shortly after the
-// other; a thread that has finished a part waits this long, awake, for the
-// next one before it sleeps, so that the next split does not pay the time
-// the system takes to wake a sleeping thread.
-constexpr int kSpinRounds = 20000;
+// A frame of the show splits three or four passes, a few hundred
+// microseconds apart; a thread that has finished a part waits this long,
+// awake, for the next one before it sleeps, so that the next split does not
+// pay the time the system takes to wake a sleeping thread (on a virtual
+// machine tens of microseconds per thread, paid by the thread that splits). A time, not a number of
+// rounds: a pause instruction takes 10 cycles on one processor and 140 on
+// the next.
+constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
 // One split: lives on the caller's stack until every part has ended and no
 // kept thread holds it any more.
@@ -121,11 +126,20 @@ public:
     }
 
 private:
+    void spin_while_unchanged(std::uint64_t seen) const {
+        const auto until = std::chrono::steady_clock::now() + kSpinTime;
+        while (m_generation.load() == seen) {
+            for (int i = 0; i < 64; ++i)
+                cpu_relax();
+            if (std::chrono::steady_clock::now() > until)
+                return;
+        }
+    }
+
     void serve() {
         std::uint64_t seen = 0;
         for (;;) {
-            for (int i = 0; i < kSpinRounds && m_generation.load() == seen; ++i)
-                cpu_relax();
+            spin_while_unchanged(seen);
             Split* split = nullptr;
             {
                 std::unique_lock lock(m_mutex);

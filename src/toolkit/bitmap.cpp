@@ -3,7 +3,11 @@
 #include <cstring>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "support/parallel_parts.h"
 
 namespace vistel::ui {
 
@@ -163,6 +167,49 @@ bool pixels_equal(const Color* a, const Color* b, int n) {
     return std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(Color)) == 0;
 }
 
+// Copies the tiles of D (its top on a band's first row) whose pixels differ
+// from their source (x + dx, y + dy), and adds the changed tiles to `rects`,
+// one rectangle per run of changed tiles in a band.
+void copy_changed_tiles(Bitmap& target, const Bitmap& from, const Rect& d, int dx, int dy,
+                        std::vector<Rect>& rects) {
+    const int width = d.width();
+    const int tiles = (width + kTileColumns - 1) / kTileColumns;
+    std::vector<bool> changed_tile(static_cast<std::size_t>(tiles));
+    for (int band = d.top; band < d.bottom; band += kTileRows) {
+        const int band_end = std::min(band + kTileRows, d.bottom);
+        std::fill(changed_tile.begin(), changed_tile.end(), false);
+        for (int y = band; y < band_end; ++y) {
+            Color* to = target.row(y) + d.left;
+            const Color* src = from.row(y + dy) + d.left + dx;
+            if (pixels_equal(to, src, width))
+                continue;
+            for (int t = 0; t < tiles; ++t) {
+                const int x = t * kTileColumns;
+                const int n = std::min(kTileColumns, width - x);
+                if (pixels_equal(to + x, src + x, n))
+                    continue;
+                std::memcpy(to + x, src + x, static_cast<std::size_t>(n) * sizeof(Color));
+                changed_tile[static_cast<std::size_t>(t)] = true;
+            }
+        }
+        for (int t = 0; t < tiles;) {
+            if (!changed_tile[static_cast<std::size_t>(t)]) {
+                ++t;
+                continue;
+            }
+            int end = t;
+            while (end < tiles && changed_tile[static_cast<std::size_t>(end)])
+                ++end;
+            rects.push_back({d.left + t * kTileColumns, band,
+                             d.left + std::min(end * kTileColumns, width), band_end});
+            t = end;
+        }
+    }
+}
+
+// From this many pixels on, a comparing copy is split over threads.
+constexpr int64_t kSplitPixels = 128 * 1024;
+
 } // namespace
 
 Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect) {
@@ -190,39 +237,22 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
     if (left >= right || top >= bottom)
         return area;
     const int width = right - left;
-    const int tiles = (width + kTileColumns - 1) / kTileColumns;
-    std::vector<bool> changed_tile(static_cast<std::size_t>(tiles));
-    for (int band = top; band < bottom; band += kTileRows) {
-        const int band_end = std::min(band + kTileRows, bottom);
-        std::fill(changed_tile.begin(), changed_tile.end(), false);
-        for (int y = band; y < band_end; ++y) {
-            Color* to = target.row(y) + left;
-            const Color* src = from.row(y + dy) + left + dx;
-            if (pixels_equal(to, src, width))
-                continue;
-            for (int t = 0; t < tiles; ++t) {
-                const int x = t * kTileColumns;
-                const int n = std::min(kTileColumns, width - x);
-                if (pixels_equal(to + x, src + x, n))
-                    continue;
-                std::memcpy(to + x, src + x, static_cast<std::size_t>(n) * sizeof(Color));
-                changed_tile[static_cast<std::size_t>(t)] = true;
-            }
-        }
-        // One rectangle per run of changed tiles in the band.
-        for (int t = 0; t < tiles;) {
-            if (!changed_tile[static_cast<std::size_t>(t)]) {
-                ++t;
-                continue;
-            }
-            int end = t;
-            while (end < tiles && changed_tile[static_cast<std::size_t>(end)])
-                ++end;
-            area.rects.push_back({left + t * kTileColumns, band,
-                                  left + std::min(end * kTileColumns, width), band_end});
-            t = end;
-        }
-    }
+    const int bands = (bottom - top + kTileRows - 1) / kTileRows;
+    // Large copies compare and copy bands of tiles at the same time, each
+    // part keeping its own rectangles, joined in order afterwards.
+    const int parts = static_cast<int64_t>(width) * (bottom - top) >= kSplitPixels
+                          ? std::min(parallel_parts(), bands)
+                          : 1;
+    std::vector<std::vector<Rect>> found(static_cast<std::size_t>(parts));
+    run_in_parts(parts, [&](int part) {
+        const RowRange mine = part_rows(bands, parts, part);
+        copy_changed_tiles(target, from,
+                           {left, top + mine.first * kTileRows, right,
+                            std::min(bottom, top + mine.last * kTileRows)},
+                           dx, dy, found[static_cast<std::size_t>(part)]);
+    });
+    for (const std::vector<Rect>& rects : found)
+        area.rects.insert(area.rects.end(), rects.begin(), rects.end());
     target.changed(area);
     return area;
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "support/parallel_parts.h"
+
 namespace vistel::ui {
 
 // Every repaint converts the whole area it shows, for a frame of the show
@@ -135,13 +137,23 @@ private:
         uchar* bits = const_cast<uchar*>(image.constBits());
         const qsizetype stride = image.bytesPerLine();
         const QRegion target = direct.clip.intersected(area.translated(direct.offset));
-        for (const QRect& r : target) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto convert_rows = [&](const QRect& r, RowRange rows) {
+            for (int y = r.top() + rows.first; y < r.top() + rows.last; ++y) {
                 auto* to = reinterpret_cast<std::uint32_t*>(bits + y * stride) + r.left();
                 convert_row_to_rgb32(
                     pic.row(y - direct.offset.y()) + (r.left() - direct.offset.x()), to, r.width());
             }
-        }
+        };
+        // A large area is converted by bands of rows at the same time, each
+        // part taking its share of every rectangle.
+        qsizetype pixels = 0;
+        for (const QRect& r : target)
+            pixels += static_cast<qsizetype>(r.width()) * r.height();
+        const int parts = pixels >= kSplitPixels ? parallel_parts() : 1;
+        run_in_parts(parts, [&](int part) {
+            for (const QRect& r : target)
+                convert_rows(r, part_rows(r.height(), parts, part));
+        });
     }
 
     // The area is converted and drawn in strips of rows through a small
@@ -166,6 +178,7 @@ private:
     }
 
     static constexpr int kStripBytes = 128 * 1024;
+    static constexpr qsizetype kSplitPixels = 128 * 1024;
     ImageControl& m_owner;
     QImage m_buffer;
 };

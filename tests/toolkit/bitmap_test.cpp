@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/parallel_parts.h"
+
 namespace vistel::ui {
 namespace {
 
@@ -254,7 +256,10 @@ protected:
 
 TEST_F(CopyChanges, WritesWhatCopyRectWritesAndMarksEveryChangedPixel) {
     for (int round = 0; round < 300; ++round) {
-        const int w = 1 + below(200), h = 1 + below(60);
+        // Now and then a picture large enough for the copy to be split.
+        const bool large = round % 40 == 1;
+        const int w = large ? 600 + below(300) : 1 + below(200);
+        const int h = large ? 230 + below(100) : 1 + below(60);
         const Bitmap before = random_bitmap(w, h);
         // Mostly a source that differs a little from the destination, at
         // times an unrelated one or one of another size.
@@ -280,6 +285,15 @@ TEST_F(CopyChanges, WritesWhatCopyRectWritesAndMarksEveryChangedPixel) {
         fast.set_on_change([&](const Rect& r) { marked.push_back(r); });
         const Area area = fast.canvas().copy_rect_changes(dest, source.canvas(), src);
         ASSERT_EQ(marked, area.rects) << "round " << round;
+        // Inside a split a copy runs in one part: the rectangles must be
+        // the same, in the same order.
+        Bitmap serial = before;
+        Area serial_area;
+        run_in_parts(2, [&](int part) {
+            if (part == 0)
+                serial_area = serial.canvas().copy_rect_changes(dest, source.canvas(), src);
+        });
+        ASSERT_EQ(serial_area.rects, area.rects) << "round " << round;
 
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "files/codec.h"
 #include "shell/store.h"
+#include "support/parallel_parts.h"
 
 namespace vistel {
 
@@ -49,18 +51,31 @@ template <typename T> [[gnu::always_inline]] inline void fill_run(T* p, int32_t 
 }
 
 // The image cells in row order, filled run by run, and with a bitmap their
-// pixels too.
+// pixels too. A writer may own only the rows first_row..last_row of the
+// image: it follows every run from the start, writes only inside its rows,
+// and is done behind them.
 class CellWriter {
 public:
-    CellWriter(int32_t cols, int32_t rows, const HotspotPixels* pixels)
-        : m_cols(cols), m_rows(rows), m_bitmap(pixels ? pixels->bitmap : nullptr),
+    CellWriter(int32_t cols, int32_t rows, const HotspotPixels* pixels, int32_t first_row,
+               int32_t last_row)
+        : m_cols(cols), m_rows(rows), m_first_row(first_row), m_last_row(last_row),
+          m_bitmap(pixels ? pixels->bitmap : nullptr),
           m_colours(pixels ? pixels->colours : nullptr) {}
 
     bool full() const { return m_row > m_rows; }
+    bool done() const { return m_row > m_last_row; }
     int32_t cells() const { return (m_row - 1) * m_cols + (m_col - 1); }
+    // The cells in front of the writer's rows.
+    int64_t first_cell() const { return static_cast<int64_t>(m_first_row - 1) * m_cols; }
 
-    // Fills `length` cells (at least one) with v, stopping when the image is
-    // full: the rest of the run is dropped.
+    // Goes on at the cell behind the first `cell` cells, writing nothing.
+    void move_to(int64_t cell) {
+        m_row = static_cast<int32_t>(cell / m_cols) + 1;
+        m_col = static_cast<int32_t>(cell % m_cols) + 1;
+    }
+
+    // Fills `length` cells (at least one) with v, stopping when the writer
+    // is done: the rest of the run is dropped.
     void fill(int32_t length, uint8_t v) {
         // Most runs are short and end inside the row they start in.
         if (length >= 1 && length <= m_cols - m_col) {
@@ -69,7 +84,7 @@ public:
             return;
         }
         int64_t left = std::max<int32_t>(length, 1);
-        while (left > 0 && !full()) {
+        while (left > 0 && !done()) {
             const int32_t in_row = static_cast<int32_t>(
                 std::min<int64_t>(left, static_cast<int64_t>(m_cols) - m_col + 1));
             put(in_row, v);
@@ -85,6 +100,8 @@ public:
 private:
     // `count` cells from the current one on, all in the current row.
     void put(int32_t count, uint8_t v) {
+        if (m_row < m_first_row)
+            return;
         fill_run(store.FILMIMAGE[m_row].at_ptr(m_col), count, int32_t{v});
         if (m_bitmap)
             fill_run(m_bitmap->row(m_row - 1) + (m_col - 1), count, (*m_colours)[v]);
@@ -92,11 +109,96 @@ private:
 
     int32_t m_cols;
     int32_t m_rows;
+    int32_t m_first_row;
+    int32_t m_last_row;
     int32_t m_row = 1;
     int32_t m_col = 1;
     ui::Bitmap* m_bitmap;
     const HotspotPalette* m_colours;
 };
+
+// The runs of a section: the region's bytes from `start` on, the header
+// already read.
+struct Runs {
+    const PTRT_FILEBUFFERS* buf;
+    Region region;
+    int32_t start;
+};
+
+// One run: `length` cells (at least one, whatever the count says) of
+// colour index v.
+struct Run {
+    int32_t length;
+    uint8_t v;
+};
+
+// Reads the runs of a section one by one. Every byte is taken only after
+// checking that it lies in the region, so a short section never reaches
+// into the next point's bytes.
+class RunReader {
+public:
+    explicit RunReader(const Runs& runs)
+        : m_buf(*runs.buf), m_region(runs.region), m_pos(runs.start),
+          // The single bytes of the runs are taken straight from the
+          // region, as GETMICBYTE would take them: a frame has some hundred
+          // thousand runs.
+          m_bytes(m_buf.at_ptr(runs.region.base + 1)) {}
+
+    // False at the end of the region or of its bytes.
+    [[gnu::always_inline]] bool next(Run& run) {
+        if (m_pos > m_region.last)
+            return false;
+        const uint8_t count = byte(m_pos++);
+        int32_t length = count;
+        if (count == kLongCount)
+            MICININT(length, m_buf, m_pos, m_err, m_region.base, m_region.last);
+        if (m_err != 0 || m_pos > m_region.last)
+            return false;
+        run = {length, byte(m_pos++)};
+        return true;
+    }
+
+private:
+    // The region's byte at relative position p.
+    uint8_t byte(int32_t p) const { return m_bytes[p - 1]; }
+
+    const PTRT_FILEBUFFERS& m_buf;
+    Region m_region;
+    int32_t m_pos;
+    int32_t m_err = 0;
+    const uint8_t* m_bytes;
+};
+
+void decode_runs(const Runs& runs, CellWriter& cells) {
+    RunReader reader(runs);
+    Run run{};
+    // The runs in front of the writer's rows are only counted, in a loop
+    // that writes nothing: the writer of the last rows follows nearly all
+    // runs of the image, and this is what it spends most of its time on.
+    const int64_t first_cell = cells.first_cell();
+    int64_t at = 0;
+    while (at < first_cell && reader.next(run)) {
+        const int64_t end = at + std::max<int32_t>(run.length, 1);
+        if (end > first_cell) {
+            cells.move_to(first_cell);
+            cells.fill(static_cast<int32_t>(end - first_cell), run.v);
+        }
+        at = end;
+    }
+    if (at <= first_cell) {
+        cells.move_to(at);
+        if (at < first_cell)
+            return;
+    }
+    while (!cells.done() && reader.next(run))
+        cells.fill(run.length, run.v);
+}
+
+// Images from this many cells on are decoded by bands of rows at the same
+// time: writing the cells and pixels of a large image is bound by memory,
+// which several cores fill faster than one, while following the runs up to
+// a band costs a small part of that.
+constexpr int64_t kSplitCells = 64 * 1024;
 
 } // namespace
 
@@ -104,7 +206,7 @@ bool hotspot_size_fits(int32_t cols, int32_t rows) {
     return cols <= THHLINT::high && rows <= THRRINT::high;
 }
 
-HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels) {
+HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, int parts) {
     HotspotDecode result;
     if (!TFILEPTR::contains(SFIL) || store.ENDOFDATA[SFIL] <= 0)
         return result;
@@ -124,34 +226,32 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels) 
         return result;
     }
 
-    const PTRT_FILEBUFFERS& buf = store.FILEBUFFERS;
     int32_t err = 0;
     int32_t header = 0;
-    MICININT(header, buf, pos, err, region.base, region.last);
-
-    // The single bytes of the runs are taken straight from the region, as
-    // GETMICBYTE would take them: a frame has some hundred thousand runs.
-    // byte(p) is the region's byte at relative position p.
-    const uint8_t* region_bytes = buf.at_ptr(region.base + 1);
-    const auto byte = [region_bytes](int32_t p) { return region_bytes[p - 1]; };
+    MICININT(header, store.FILEBUFFERS, pos, err, region.base, region.last);
+    if (err != 0) {
+        result.status = HotspotSection::CutShort;
+        return result;
+    }
+    const Runs runs{&store.FILEBUFFERS, region, pos};
 
     const bool fits = pixels && pixels->bitmap && pixels->colours &&
                       pixels->bitmap->width() == cols && pixels->bitmap->height() == rows;
-    CellWriter cells(cols, rows, fits ? pixels : nullptr);
-    // Every byte is taken only after checking that it lies in the region, so
-    // a short section never reaches into the next point's bytes.
-    while (err == 0 && !cells.full()) {
-        if (pos > region.last)
-            break;
-        const uint8_t count = byte(pos++);
-        int32_t length = count;
-        if (count == kLongCount)
-            MICININT(length, buf, pos, err, region.base, region.last);
-        if (err != 0 || pos > region.last)
-            break;
-        cells.fill(length, byte(pos++));
-    }
-
+    const HotspotPixels* drawn = fits ? pixels : nullptr;
+    if (parts <= 0)
+        parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? parallel_parts() : 1;
+    parts = std::min(parts, rows);
+    // The last band's writer follows the runs to the end, as one writer of
+    // the whole image would.
+    std::optional<CellWriter> last;
+    run_in_parts(parts, [&](int part) {
+        const RowRange band = part_rows(rows, parts, part);
+        CellWriter cells(cols, rows, drawn, band.first + 1, band.last);
+        decode_runs(runs, cells);
+        if (part == parts - 1)
+            last = cells;
+    });
+    const CellWriter& cells = *last;
     result.cells = cells.cells();
     result.status = cells.full() ? HotspotSection::Full : HotspotSection::CutShort;
     return result;

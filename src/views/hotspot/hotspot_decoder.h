@@ -49,7 +49,10 @@ bool hotspot_size_fits(int32_t cols, int32_t rows);
 // from FILEPTRS[SFIL] to ENDOFDATA[SFIL]) into FILMIMAGE, for an image of
 // MAX_COL x MAX_ROW cells. Only bytes of the point's own region are read.
 // With `pixels`, every decoded cell is drawn in the same pass, run by run;
-// the pixels of the cells not decoded stay as they are.
-HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels = nullptr);
+// the pixels of the cells not decoded stay as they are. A large image is
+// decoded by `parts` bands of rows at the same time (0: as many as there
+// are cores for); the result does not depend on the number of parts.
+HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels = nullptr,
+                                     int parts = 0);
 
 } // namespace vistel
