@@ -1,10 +1,12 @@
 #include "views/polar/plot_reuse.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 #include "shell/store.h"
+#include "support/parallel_parts.h"
 #include "views/polar/polar_plot.h"
 
 namespace vistel {
@@ -48,6 +50,31 @@ bool drawn_from(const KeptPlot& plot, const PlotInputs& inputs) {
 
 } // namespace
 
+void put_back_pixels(const std::vector<ui::Color>& pixels, ui::Bitmap& BTMP, int parts) {
+    const int width = BTMP.width();
+    const int height = BTMP.height();
+    if (width <= 0 || height <= 0 || pixels.size() != pixel_count(BTMP))
+        return;
+    const auto bytes = static_cast<std::size_t>(width) * sizeof(ui::Color);
+    const auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const ui::Color* from =
+                pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            ui::Color* to = BTMP.row(y);
+            if (std::memcmp(to, from, bytes) != 0)
+                std::memcpy(to, from, bytes);
+        }
+    };
+    if (parts <= 1) {
+        rows(0, height);
+        return;
+    }
+    run_in_parts(parts, [&](int part) {
+        const RowRange r = part_rows(height, parts, part);
+        rows(r.first, r.last);
+    });
+}
+
 PlotInputs current_plot_inputs(int32_t WDTH, int32_t HGHT) {
     PlotInputs in;
     in.width = WDTH;
@@ -76,24 +103,115 @@ PlotInputs current_plot_inputs(int32_t WDTH, int32_t HGHT) {
     return in;
 }
 
-bool reuse_plot(const PlotInputs& inputs, THRRC& PDATA, ui::Bitmap& BTMP) {
+bool kept_plot_drawn_from(const PlotInputs& inputs) {
     const KeptPlot& plot = kept();
     // Values compare as numbers: a NaN never equals itself, so a plot of a
     // NaN is simply drawn again.
-    if (!plot.valid || !drawn_from(plot, inputs))
+    return plot.valid && drawn_from(plot, inputs);
+}
+
+namespace {
+
+// The scalars of the inputs, the axis ends as drawn_from takes them.
+bool same_frame(const KeptPlot& plot, int32_t WDTH, int32_t HGHT) {
+    const PlotInputs& k = plot.inputs;
+    if (k.width != WDTH || k.height != HGHT || !(k.start_grid == store.STARTGRID) ||
+        !(k.stop_grid == store.STOPGRID))
         return false;
+    const int32_t now[4] = {polar1.XMIN, polar1.XMAX, polar1.YMIN, polar1.YMAX};
+    const int32_t left[4] = {plot.unit.XMIN, plot.unit.XMAX, plot.unit.YMIN, plot.unit.YMAX};
+    if (!std::equal(std::begin(now), std::end(now), std::begin(k.axis_ends)) &&
+        !std::equal(std::begin(now), std::end(now), std::begin(left)))
+        return false;
+    const DrawnPoints drawn = drawn_points();
+    return k.first_drawn == drawn.first && k.last_drawn == drawn.last;
+}
+
+// plot_point_input's value, angle and curve_colour's choice, one table at
+// a time, compared as the vectors compare.
+bool same_values(const std::vector<float>& values) {
+    const float lowest = store.MINIMUMVAL;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto i = static_cast<long>(k) + 1;
+        const float v = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : lowest;
+        if (!(v == values[k]))
+            return false;
+    }
+    return true;
+}
+
+bool same_angles(const std::vector<float>& angles) {
+    if (store.SELECTANG == 1.0f) {
+        const float step = store.DNSTEP_ANGLE;
+        float along = 0.0f;
+        for (const float a : angles) {
+            if (!(along == a))
+                return false;
+            along += step;
+        }
+        return true;
+    }
+    const THRRD& table = store.SELECTANG == 2.0f ? store.ANGLE : store.ELEVATION;
+    for (std::size_t k = 0; k < angles.size(); ++k)
+        if (!(table[static_cast<long>(k) + 1] == angles[k]))
+            return false;
+    return true;
+}
+
+bool same_colours(const std::vector<uint8_t>& cross) {
+    for (std::size_t k = 0; k < cross.size(); ++k)
+        if (is_cross_polar(store.POL[static_cast<long>(k) + 1]) != (cross[k] != 0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool kept_plot_matches_store(int32_t WDTH, int32_t HGHT) {
+    const KeptPlot& plot = kept();
+    if (!plot.valid ||
+        plot.inputs.values.size() != static_cast<std::size_t>(std::max(store.LINR, 0)))
+        return false;
+    return same_frame(plot, WDTH, HGHT) && same_values(plot.inputs.values) &&
+           same_angles(plot.inputs.angles) && same_colours(plot.inputs.cross);
+}
+
+namespace {
+
+// A restore of at least this many pixels is split over threads.
+constexpr std::size_t kSplitPixels = 64 * 1024;
+constexpr int kMostParts = 4;
+
+void put_back(const KeptPlot& plot, THRRC& PDATA, ui::Bitmap& BTMP) {
     // As CLEAR_IMAGE leaves the bitmap and its canvas.
-    BTMP.set_size(inputs.width, inputs.height);
+    BTMP.set_size(plot.inputs.width, plot.inputs.height);
     ui::Canvas& canvas = BTMP.canvas();
     canvas.set_brush_color(ui::kWhite);
     canvas.set_brush_style(ui::BrushStyle::Solid);
     canvas.set_pen_color(ui::kBlack);
-    std::copy(plot.pixels.begin(), plot.pixels.end(), BTMP.row(0));
+    const int parts =
+        plot.pixels.size() >= kSplitPixels ? std::min(parallel_parts(), kMostParts) : 1;
+    put_back_pixels(plot.pixels, BTMP, parts);
     for (std::size_t k = 0; k < plot.points.size(); ++k)
         PDATA[static_cast<long>(k) + 1] = plot.points[k];
     PolarScreen* screen = polar1.SCREEN;
     polar1 = plot.unit;
     polar1.SCREEN = screen;
+}
+
+} // namespace
+
+bool reuse_plot(const PlotInputs& inputs, THRRC& PDATA, ui::Bitmap& BTMP) {
+    if (!kept_plot_drawn_from(inputs))
+        return false;
+    put_back(kept(), PDATA, BTMP);
+    return true;
+}
+
+bool reuse_plot(int32_t WDTH, int32_t HGHT, THRRC& PDATA, ui::Bitmap& BTMP) {
+    if (!kept_plot_matches_store(WDTH, HGHT))
+        return false;
+    put_back(kept(), PDATA, BTMP);
     return true;
 }
 

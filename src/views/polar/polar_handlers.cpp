@@ -175,8 +175,8 @@ ui::Bitmap& TForm1::image2_picture() {
     return Image2.picture();
 }
 
-void TForm1::refresh_image2() {
-    Image2.refresh();
+void TForm1::refresh_image2(const ui::Area& area) {
+    Image2.refresh(area);
 }
 
 void TForm1::mark_full_analysis(int32_t display_number) {

@@ -3,6 +3,7 @@
 
 #include "views/polar/polar_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,10 +18,6 @@ namespace {
 PolarUnit& make_unit() {
     static PolarUnit unit;
     return unit;
-}
-
-bool is_cross_polar(const std::string& label) {
-    return label == "HV" || label == "VH";
 }
 
 // The current display number may stand one beyond either end after a step
@@ -41,6 +38,13 @@ int32_t current_group() {
 
 PolarUnit& polar1 = make_unit();
 
+// Asked for every point of every frame: two characters compared in place
+// rather than two comparisons with texts of unknown length.
+bool is_cross_polar(const std::string& label) {
+    return label.size() == 2 &&
+           ((label[0] == 'H' && label[1] == 'V') || (label[0] == 'V' && label[1] == 'H'));
+}
+
 void reset_polar_unit() {
     PolarScreen* screen = polar1.SCREEN;
     polar1 = PolarUnit{};
@@ -59,11 +63,14 @@ void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT) {
     polar1.SRECT = polar1.MYRECT;
 }
 
-void UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
+// From one frame of the show to the next only the radial line on the
+// picture moves: the copy writes, and reports for repainting, only the
+// tiles where the picture differs from the plot (the old line among them).
+ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
     if (!polar1.SCREEN)
-        return;
+        return {};
     ui::Bitmap& picture = polar1.SCREEN->image2_picture();
-    picture.canvas().copy_rect(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
+    return picture.canvas().copy_rect_changes(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
 }
 
 PlotPointInput plot_point_input(int32_t i, float& along) {
@@ -115,10 +122,10 @@ void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) 
 }
 
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
-    PlotInputs inputs = current_plot_inputs(WDTH, HGHT);
-    if (reuse_plot(inputs, PDATA, BTMP)) {
+    if (reuse_plot(WDTH, HGHT, PDATA, BTMP)) {
         store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
     } else {
+        PlotInputs inputs = current_plot_inputs(WDTH, HGHT);
         CLEAR_IMAGE(BTMP, WDTH, HGHT);
         POLCIRKLES(BTMP, WDTH, HGHT);
         GREEN_LINES(BTMP, WDTH, HGHT);
@@ -129,7 +136,7 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     BTMP.changed();
     if (!SETBLUE || !polar1.SCREEN)
         return;
-    UPDATE_SCREEN(BTMP);
+    ui::Area shown = UPDATE_SCREEN(BTMP);
     const int32_t centre = nearest(polar1.CENT);
     THRRI from{};
     from[1] = centre;
@@ -140,7 +147,10 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     if (current_has_data())
         to = PDATA[store.SHOW_FIL];
     DRAW_SEGMENT(polar1.SCREEN->image2_picture(), from, to, ui::kBlue);
-    polar1.SCREEN->refresh_image2();
+    // The line lies inside the rectangle spanned by its ends.
+    shown.rects.push_back({std::min(from[2], to[2]), std::min(from[1], to[1]),
+                           std::max(from[2], to[2]) + 1, std::max(from[1], to[1]) + 1});
+    polar1.SCREEN->refresh_image2(shown);
     polar1.SCREEN->mark_full_analysis(store.SHOW_FIL);
 }
 

@@ -11,6 +11,7 @@
 // its bounds and its centre from the height; the bitmaps are square.
 
 #include <cstdint>
+#include <string>
 
 #include "shell/store_types.h"
 #include "toolkit/bitmap.h"
@@ -25,8 +26,9 @@ public:
     virtual ~PolarScreen() = default;
     // The picture of Image2; drawing on it shows on the screen.
     virtual ui::Bitmap& image2_picture() = 0;
-    // Repaints Image2 from its picture.
-    virtual void refresh_image2() = 0;
+    // Repaints `area` of Image2 from its picture; the rectangles may
+    // overlap, the union is repainted.
+    virtual void refresh_image2(const ui::Area& area) = 0;
     // SETIMAGE2POS of the full analysis window for the current point.
     virtual void mark_full_analysis(int32_t display_number) = 0;
 };
@@ -76,8 +78,9 @@ void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color 
 // Sets the bitmap to WDTH x HGHT, white with a black one-pixel frame, and
 // MYRECT and SRECT to its rectangle.
 void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT);
-// Copies MYRECT of BITMAPP onto the same rectangle of Image2.
-void UPDATE_SCREEN(const ui::Bitmap& BITMAPP);
+// Copies MYRECT of BITMAPP onto the same rectangle of Image2; returns the
+// part of the picture that changed (tiles of it, see copy_rect_changes).
+ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP);
 
 // The number of rings for the grid in force (at least 2).
 double RING_COUNT(float STARTGRID, float STOPGRID);
@@ -90,6 +93,8 @@ struct PlotPointInput {
     float angle;
 };
 PlotPointInput plot_point_input(int32_t i, float& along);
+// A label "HV" or "VH".
+bool is_cross_polar(const std::string& label);
 // The curve's colour at point i: green for a cross-polar point.
 ui::Color curve_colour(int32_t i);
 // The points PUTPOLAR draws: all, or during a full analysis only those of

@@ -116,7 +116,7 @@ private:
 
     // PolarScreen.
     ui::Bitmap& image2_picture() override;
-    void refresh_image2() override;
+    void refresh_image2(const ui::Area& area) override;
     void mark_full_analysis(int32_t display_number) override;
     // ShowViews.
     void show_hotspot(int32_t point) override;

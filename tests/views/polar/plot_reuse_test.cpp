@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +129,82 @@ TEST_F(PlotReuse, AnUnchangedPlotIsPutBackAndAChangedOneIsNot) {
     EXPECT_TRUE(reuse_plot(inputs, store.CALCDATA, bitmap));
     inputs.values[0] += 1.0f;
     EXPECT_FALSE(reuse_plot(inputs, store.CALCDATA, bitmap));
+}
+
+// The check each frame makes against the store gives the answer of
+// building every input and comparing, over a seeded sweep of changes to
+// every table and scalar the inputs read, a change undone included.
+TEST_F(PlotReuse, TheStoreCheckAnswersAsComparingTheBuiltInputs) {
+    std::mt19937 random(8125);
+    const auto pick = [&](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+    };
+    const std::function<void()> changes[] = {
+        [&] { store.TOTALRCS[pick(1, 40)] = static_cast<float>(pick(1, 90)); },
+        [&] { store.TOTALRCS[pick(1, 40)] = std::numeric_limits<float>::quiet_NaN(); },
+        [&] { store.TOTALRCS[41] = 7.0f; }, // beyond the points: no change
+        [&] { store.ENDOFDATA[pick(1, 40)] = pick(-1, 1); },
+        [&] { store.MINIMUMVAL = static_cast<float>(pick(1, 3)); },
+        [&] { store.SELECTANG = static_cast<float>(pick(1, 3)); },
+        [&] { store.DNSTEP_ANGLE = static_cast<float>(pick(8, 9)); },
+        [&] { store.ANGLE[pick(1, 40)] = static_cast<float>(pick(0, 3)); },
+        [&] { store.ELEVATION[pick(1, 40)] = static_cast<float>(pick(0, 3)); },
+        [&] { store.POL[pick(1, 40)] = pick(0, 1) ? "VH" : "HVV"; },
+        [&] { store.POL[pick(1, 40)] = pick(0, 1) ? "HV" : "VV"; },
+        [&] { store.LINR = pick(38, 40); },
+        [&] { store.STARTGRID = static_cast<float>(pick(0, 1)); },
+        [&] { store.STOPGRID = static_cast<float>(pick(59, 60)); },
+        [&] { store.RUNEVALUATION = pick(0, 1); },
+        [&] { store.SHOW_FIL = pick(0, 41); },
+        [&] { polar1.XMIN = pick(2, 4); },
+        [&] { polar1.YMAX = polar1.YMAX + pick(-1, 1); },
+    };
+    int hits = 0;
+    int misses = 0;
+    for (int round = 0; round < 600; ++round) {
+        if (round % 40 == 0)
+            SetUp();
+        if (pick(0, 2) == 0)
+            draw(pick(0, 4) == 0 ? 300 : 448);
+        changes[pick(0, static_cast<int32_t>(std::size(changes)) - 1)]();
+        const int size = pick(0, 9) == 0 ? 300 : 448;
+        const bool plain = kept_plot_drawn_from(current_plot_inputs(size, size));
+        ASSERT_EQ(kept_plot_matches_store(size, size), plain) << "round " << round;
+        (plain ? hits : misses) += 1;
+    }
+    EXPECT_GT(hits, 40);
+    EXPECT_GT(misses, 50);
+}
+
+TEST_F(PlotReuse, PuttingBackPixelsInBandsWritesThePictureWholeAndOnlyThat) {
+    std::mt19937 random(448);
+    for (const auto& [width, height] : {std::pair{448, 448}, {5, 3}, {1, 1}, {64, 7}, {0, 4}}) {
+        std::vector<ui::Color> kept(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+        for (ui::Color& c : kept)
+            c = random() & 0xFFFFFF;
+        for (int parts : {1, 2, 3, 4, 9}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " in " << parts);
+            ui::Bitmap bitmap(width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if ((x + y * 3) % 7 == 0)
+                        bitmap.set_pixel(x, y, kept[static_cast<std::size_t>(y * width + x)]);
+            put_back_pixels(kept, bitmap, parts);
+            ASSERT_TRUE(std::equal(kept.begin(), kept.end(), bitmap.row(0)));
+        }
+    }
+    ui::Bitmap other(3, 3);
+    other.fill(ui::kRed);
+    put_back_pixels(std::vector<ui::Color>(8, ui::kWhite), other, 2);
+    EXPECT_EQ(other.pixel(2, 2), ui::kRed) << "pixels of another size are not put back";
+}
+
+TEST(CrossPolar, OnlyTheTwoCrossLabelsCount) {
+    for (const std::string label :
+         {"HV", "VH", "VV", "HH", "H", "V", "", "HVV", "hv", "VHH", "HV "})
+        EXPECT_EQ(is_cross_polar(label), label == "HV" || label == "VH") << label;
+    EXPECT_FALSE(is_cross_polar(std::string("H\0V", 3)));
 }
 
 } // namespace

@@ -16,11 +16,15 @@ class FakeScreen : public PolarScreen {
 public:
     FakeScreen() : picture(448, 448) {}
     ui::Bitmap& image2_picture() override { return picture; }
-    void refresh_image2() override { ++refreshes; }
+    void refresh_image2(const ui::Area& area) override {
+        ++refreshes;
+        refreshed = area;
+    }
     void mark_full_analysis(int32_t display_number) override { marked = display_number; }
 
     ui::Bitmap picture;
     int refreshes = 0;
+    ui::Area refreshed;
     int32_t marked = 0;
 };
 

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
 #include <fstream>
+#include <functional>
 
 #include "support/fields.h"
 #include "support/number_text.h"
+#include "toolkit/application.h"
 #include "toolkit/bmp_file.h"
 #include "viewer_fixture.h"
 #include "views/hotspot/film_unit.h"
@@ -77,6 +82,61 @@ TEST_F(MainWindow, ACentreAboveTheOuterValueTurnsRedAndLeavesThePlot) {
     form.Edit3.set_text("-20");
     EXPECT_EQ(form.Edit3.color(), ui::kWhite);
     EXPECT_FLOAT_EQ(store.STARTGRID, -20.0f);
+}
+
+// Image2 as the window's pixels show it.
+QImage shown_plot(TForm1& form) {
+    QWidget* image = form.Image2.widget();
+    QWidget* top = image->window();
+    const auto* pixels = dynamic_cast<const QImage*>(top->backingStore()->paintDevice());
+    if (pixels == nullptr)
+        return {};
+    return pixels->copy(QRect(image->mapTo(top, QPoint(0, 0)), image->size()));
+}
+
+// A frame repaints only the tiles that changed and the new radial line;
+// whatever happened before, the window then shows what a repaint of the
+// whole plot shows.
+TEST_F(MainWindow, APartialRepaintShowsWhatAWholeRepaintShows) {
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
+    ui::Application::process_events(); // the window on screen
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"step forward", [&] { form.Button4Click(); }},
+        {"step forward again", [&] { form.Button4Click(); }},
+        {"step backward", [&] { form.Button5Click(); }},
+        {"the same point again", [&] { form.redraw_plot(); }},
+        {"an outer value", [&] { form.Edit4.set_text("20"); }},
+        {"the grid box", [&] { form.CheckBox1.set_checked(!form.CheckBox1.checked()); }},
+        {"azimuths", [&] { form.RadioButton6.set_checked(true); }},
+        {"a point beyond the tables",
+         [&] {
+             store.SHOW_FIL = 0;
+             form.redraw_plot();
+         }},
+        {"step forward at the end",
+         [&] {
+             store.SHOW_FIL = store.NUMBEROFFILES;
+             form.Button4Click();
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const QImage partial = shown_plot(form);
+        ASSERT_EQ(partial.size(), QSize(448, 448));
+        const ui::Bitmap& picture = form.Image2.picture();
+        for (int y = 0; y < 448; ++y)
+            for (int x = 0; x < 448; ++x) {
+                const ui::Color c = picture.pixel(x, y);
+                ASSERT_EQ(partial.pixel(x, y), qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)))
+                    << x << "," << y;
+            }
+        form.Image2.refresh();
+        ASSERT_TRUE(shown_plot(form) == partial);
+    }
 }
 
 TEST_F(MainWindow, DefaultGridsReadTheValuesBackFromTheEdits) {
