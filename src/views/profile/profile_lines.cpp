@@ -86,11 +86,20 @@ void build_point(int32_t i, int32_t p, int32_t w) {
     THHL& line = store.HRRDATA[i];
     int32_t first = NO_OF_PIXELS;
     int32_t end = 0;
-    for (int32_t k = 1; k <= entries; ++k) {
-        const int32_t cell = cells[k][p][w];
+    // The entries first, then the line: the reads of one point's entries,
+    // 48 bytes apart, then run ahead without waiting on stores into the
+    // line whose places they give.
+    int32_t at[MAX_HRR_NUMBERS];
+    float value[MAX_HRR_NUMBERS];
+    for (int32_t k = 0; k < entries; ++k) {
+        at[k] = cells[k + 1][p][w];
+        value[k] = values[k + 1][p][w];
+    }
+    for (int32_t k = 0; k < entries; ++k) {
+        const int32_t cell = at[k];
         if (!THHL::contains(cell))
             continue;
-        line[cell] = values[k][p][w];
+        line[cell] = value[k];
         first = std::min(first, cell - 1);
         end = std::max(end, cell);
     }
