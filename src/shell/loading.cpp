@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "files/codec.h"
 #include "files/load_errors.h"
 #include "files/packed_file.h"
 #include "files/setup_block.h"
+#include "shell/file_store_prefault.h"
 #include "shell/store.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
@@ -123,7 +126,21 @@ LoadOutcome LOAD_CHOSEN_FILES(const ui::OpenDialogResult& chosen) {
     return outcome;
 }
 
+namespace {
+
+std::vector<std::string> chosen_files(int32_t count) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int32_t i = 1; i <= count; ++i)
+        names.push_back(store.IMAGE_FILES[i]);
+    return names;
+}
+
+} // namespace
+
 void READ_MICRO_FILES() {
+    // Each region lies two bytes behind the one before.
+    const FileStorePrefault prefault(chosen_files(store.NUMBEROFFILES), 2);
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
         ByteFile file;
         // A file that vanished or cannot be read since the dialog stays a
@@ -151,6 +168,9 @@ void READ_MICRO_FILES() {
 }
 
 void READ_PACKED_FILES(int32_t count) {
+    // A packed file's points take about its size in the file store (its
+    // image bytes and setup blocks), the next file's begin four bytes behind.
+    const FileStorePrefault prefault(chosen_files(count), 4);
     store.NUMBEROFFILES = 0;
     int32_t offset = 0;
     for (int32_t k = 1; k <= count; ++k) {
