@@ -1,6 +1,7 @@
 // Coordinates of the polar plot: rounding, the guarded tangents, the plot
 // point of one value and the pixel steps along a segment.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -115,6 +116,20 @@ private:
 } // namespace
 
 void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour) {
+    draw_segment_rows(BTMP, P0, P1, colour, {0, BTMP.height()});
+}
+
+// A band of a large bitmap holds a short piece of a long segment: the
+// pieces of the other bands are skipped. A pixel's row never decreases
+// along a segment that goes down and never increases along one that goes
+// up (each is the same monotonic rounding of P0 + k * d / length), so the
+// pixels in the band are one run of k: found from an estimate, then
+// stepped to its exact first pixel.
+void draw_segment_rows(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour,
+                       RowRange band) {
+    // Every pixel's row is a rounded point between the two ends' rows.
+    if (std::max(P0[1], P1[1]) < band.first || std::min(P0[1], P1[1]) >= band.last)
+        return;
     const double d_row = static_cast<double>(P1[1]) - static_cast<double>(P0[1]);
     const double d_col = static_cast<double>(P1[2]) - static_cast<double>(P0[2]);
     const double squared = d_row * d_row + d_col * d_col;
@@ -123,8 +138,28 @@ void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color 
     const double length = std::sqrt(squared);
     const SegmentAxis rows(P0[1], d_row, length);
     const SegmentAxis cols(P0[2], d_col, length);
-    for (double k = 1.0; k < length; k += 1.0)
-        BTMP.set_pixel(cols.at(k), rows.at(k), colour);
+    // The pixels are k = 1, 2, ... below the length.
+    const double last_k = std::ceil(length) - 1.0;
+    const bool down = d_row > 0.0;
+    const auto before = [&](int32_t row) { return down ? row < band.first : row >= band.last; };
+    const auto after = [&](int32_t row) { return down ? row >= band.last : row < band.first; };
+    double k = 1.0;
+    if (d_row != 0.0) {
+        const double edge = (down ? band.first : band.last) - 0.5 - static_cast<double>(P0[1]);
+        const double estimate = std::floor(edge / d_row * length);
+        k = std::clamp(estimate, 1.0, std::max(last_k, 1.0));
+        while (k > 1.0 && !before(rows.at(k - 1.0)))
+            k -= 1.0;
+        while (k <= last_k && before(rows.at(k)))
+            k += 1.0;
+    }
+    for (; k < length; k += 1.0) {
+        const int32_t row = rows.at(k);
+        if (after(row))
+            break;
+        if (row >= band.first && row < band.last)
+            BTMP.set_pixel(cols.at(k), row, colour);
+    }
 }
 
 } // namespace vistel

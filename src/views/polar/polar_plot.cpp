@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "shell/store.h"
 #include "support/frequency.h"
@@ -96,29 +97,76 @@ DrawnPoints drawn_points() {
     return {store.MIN_ELEVATION[group], store.MAX_ELEVATION[group]};
 }
 
+namespace {
+
+// A large set's curve takes a millisecond or more to compute and draw;
+// a few hundred points are not worth a split.
+constexpr int32_t kSplitPoints = 1024;
+constexpr int kMostParts = 4;
+
+} // namespace
+
+int curve_parts() {
+    return store.LINR >= kSplitPoints ? std::min(parallel_parts(), kMostParts) : 1;
+}
+
+void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts) {
+    const int32_t n = store.LINR;
+    if (n < 1)
+        return;
+    // The running angle is a sum in order; the rest is point by point.
+    std::vector<PlotPointInput> inputs(static_cast<std::size_t>(n));
+    float along = 0.0f;
+    for (int32_t i = 1; i <= n; ++i)
+        inputs[static_cast<std::size_t>(i - 1)] = plot_point_input(i, along);
+    const auto run = [&](int first, int last) {
+        for (int32_t i = first + 1; i <= last; ++i) {
+            const PlotPointInput& in = inputs[static_cast<std::size_t>(i - 1)];
+            PDATA[i] = PUT_VAL(in.value, in.angle, WDTH, HGHT);
+        }
+    };
+    if (parts <= 1) {
+        run(0, n);
+        return;
+    }
+    run_in_parts(parts, [&](int part) {
+        const RowRange r = part_rows(n, parts, part);
+        run(r.first, r.last);
+    });
+}
+
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)BTMP;
     store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
-    float along = 0.0f;
-    for (int32_t i = 1; i <= store.LINR; ++i) {
-        const PlotPointInput in = plot_point_input(i, along);
-        PDATA[i] = PUT_VAL(in.value, in.angle, WDTH, HGHT);
+    plot_points(PDATA, WDTH, HGHT, curve_parts());
+}
+
+void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts) {
+    const DrawnPoints drawn = drawn_points();
+    const auto band = [&](RowRange rows) {
+        THRRI previous = PDATA[1];
+        for (int32_t i = 1; i <= store.LINR; ++i) {
+            if (i < drawn.first || i > drawn.last)
+                continue;
+            const ui::Color colour = curve_colour(i);
+            if (PDATA[i][1] >= rows.first && PDATA[i][1] < rows.last)
+                BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
+            draw_segment_rows(BTMP, previous, PDATA[i], colour, rows);
+            previous = PDATA[i];
+        }
+    };
+    const int height = BTMP.height();
+    if (parts <= 1 || height < parts) {
+        band({0, height});
+        return;
     }
+    run_in_parts(parts, [&](int part) { band(part_rows(height, parts, part)); });
 }
 
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)WDTH;
     (void)HGHT;
-    const DrawnPoints drawn = drawn_points();
-    THRRI previous = PDATA[1];
-    for (int32_t i = 1; i <= store.LINR; ++i) {
-        if (i < drawn.first || i > drawn.last)
-            continue;
-        const ui::Color colour = curve_colour(i);
-        BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
-        DRAW_SEGMENT(BTMP, previous, PDATA[i], colour);
-        previous = PDATA[i];
-    }
+    draw_curve(PDATA, BTMP, curve_parts());
 }
 
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "shell/store_types.h"
+#include "support/parallel_parts.h"
 #include "toolkit/bitmap.h"
 
 namespace vistel {
@@ -74,6 +75,9 @@ THRRI PUT_VAL(float RV, float AV, int32_t WDTH, int32_t HGHT);
 
 // Sets the pixels strictly between P0 and P1 one pixel apart; neither end.
 void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour);
+// The pixels of DRAW_SEGMENT whose row lies in `band` [first, last).
+void draw_segment_rows(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour,
+                       RowRange band);
 
 // Sets the bitmap to WDTH x HGHT, white with a black one-pixel frame, and
 // MYRECT and SRECT to its rectangle.
@@ -106,6 +110,15 @@ struct DrawnPoints {
 DrawnPoints drawn_points();
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+// SETPOLPLOT's plot points with the points cut into `parts` runs computed
+// at once; the same points for any number of parts.
+void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts);
+// PUTPOLAR's curve with the bitmap cut into `parts` bands of rows drawn at
+// once: each band draws every point and segment in order, clipped to its
+// rows, so each pixel ends as the serial drawing leaves it.
+void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts);
+// How many parts SETPOLPLOT and PUTPOLAR use for the points in force.
+int curve_parts();
 // The complete redraw; with SETBLUE also the screen, the radial line to the
 // current point and the full analysis marker.
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "polar_fixture.h"
 
@@ -137,6 +139,83 @@ TEST_F(PolarPlot, SegmentsSetTheSamePixelsAsOneDivisionPerCoordinate) {
             }
             ASSERT_TRUE(same_pixels(fast, plain)) << start[0] << "," << start[1] << " " << d_row;
         }
+}
+
+TEST_F(PolarPlot, SegmentsDrawnBandByBandSetThePixelsOfTheWholeSegment) {
+    // Segments of every slope and length crossing the bands, some with an
+    // end off the picture or far beyond it; each band is drawn on its own.
+    constexpr int kSize = 300;
+    const int32_t starts[][2] = {{0, 0}, {150, 150}, {-37, 301}, {299, 7}, {400, -80}, {5, 5000}};
+    for (int parts : {1, 2, 3, 4, 7, 299, 300}) {
+        ui::Bitmap banded(kSize, kSize), plain(kSize, kSize);
+        ui::Color colour = 1;
+        for (const auto& start : starts)
+            for (int32_t d_row = -460; d_row <= 460; d_row += 23)
+                for (int32_t d_col = -460; d_col <= 460; d_col += 31) {
+                    THRRI p0{}, p1{};
+                    p0[1] = start[0], p0[2] = start[1];
+                    p1[1] = start[0] + d_row, p1[2] = start[1] + d_col;
+                    for (int part = 0; part < parts; ++part)
+                        draw_segment_rows(banded, p0, p1, colour, part_rows(kSize, parts, part));
+                    segment_by_division(plain, p0, p1, colour);
+                    ++colour;
+                }
+        ASSERT_TRUE(same_pixels(banded, plain)) << parts << " bands";
+    }
+}
+
+// A large set's curve computed and drawn in parts: the plot points and the
+// pixels of the serial drawing, point after point and segment after
+// segment, for any number of parts.
+TEST_F(PolarPlot, TheCurveInPartsEqualsTheCurveDrawnInOrder) {
+    std::mt19937 random(2026);
+    constexpr int32_t kPoints = 3000;
+    points(kPoints);
+    for (int32_t i = 1; i <= kPoints; ++i) {
+        // Values on the centre, inside and far outside the outer ring,
+        // jumping from point to point so that segments cross many bands.
+        const int kind = static_cast<int>(random() % 4);
+        store.TOTALRCS[i] = kind == 0   ? 1e-9f
+                            : kind == 3 ? 1e12f
+                                        : static_cast<float>(1 + random() % 1000000);
+        store.ENDOFDATA[i] = random() % 9 == 0 ? 0 : 10;
+        store.POL[i] = random() % 5 == 0 ? "HV" : "VV";
+        store.ANGLE[i] = static_cast<float>(random() % 3600) / 10.0f;
+    }
+    store.MINIMUMVAL = 50.0f;
+    store.DNSTEP_ANGLE = 0.7f;
+    for (float mode : {1.0f, 2.0f}) {
+        store.SELECTANG = mode;
+        ui::Bitmap serial;
+        CLEAR_IMAGE(serial, 448, 448);
+        POLCIRKLES(serial, 448, 448);
+        // The tables are large for a stack.
+        const auto expected_table = std::make_unique<THRRC>();
+        THRRC& expected = *expected_table;
+        float along = 0.0f;
+        for (int32_t i = 1; i <= kPoints; ++i) {
+            const PlotPointInput in = plot_point_input(i, along);
+            expected[i] = PUT_VAL(in.value, in.angle, 448, 448);
+        }
+        const ui::Bitmap rings = serial;
+        THRRI previous = expected[1];
+        for (int32_t i = 1; i <= kPoints; ++i) {
+            serial.set_pixel(expected[i][2], expected[i][1], curve_colour(i));
+            DRAW_SEGMENT(serial, previous, expected[i], curve_colour(i));
+            previous = expected[i];
+        }
+        for (int parts : {1, 2, 3, 4, 7}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << parts << " parts");
+            const auto got_table = std::make_unique<THRRC>();
+            THRRC& got = *got_table;
+            plot_points(got, 448, 448, parts);
+            for (int32_t i = 1; i <= kPoints; ++i)
+                ASSERT_EQ(at(got[i]), at(expected[i])) << i;
+            ui::Bitmap drawn = rings;
+            draw_curve(got, drawn, parts);
+            ASSERT_TRUE(same_pixels(drawn, serial));
+        }
+    }
 }
 
 TEST_F(PolarPlot, CrossPolarPointsAndTheSegmentLeadingToThemAreGreen) {
