@@ -6,7 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "cli/cli_common.h"
 #include "files/codec.h"
 #include "shell/store.h"
+#include "support/file_beside.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
 #include "toolkit/ui_seam.h"
@@ -145,19 +146,10 @@ int table_command(const QStringList& args) {
         return std::fflush(stdout) == 0 ? kExitOk : failure(kName, "cannot write the output");
     }
     // Beside the target first, so a failed write leaves no half-written file.
-    const std::string part = out + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file.flush()) {
-            std::remove(part.c_str());
-            return failure(kName, "cannot write " + out);
-        }
-    }
-    if (std::rename(part.c_str(), out.c_str()) != 0) {
-        std::remove(part.c_str());
-        return failure(kName, "cannot write " + out);
-    }
+    const WholeFileWrite written = write_whole_file(
+        out + ".part-XXXXXX", out, FileMode::KeepReplaced, text.data(), text.size());
+    if (!written)
+        return failure(kName, "cannot write " + out + ": " + std::strerror(written.error));
     return kExitOk;
 }
 

@@ -1,7 +1,5 @@
 #include "files/packed_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "files/load_errors.h"
 #include "files/setup_block.h"
 #include "shell/store.h"
+#include "support/file_beside.h"
 
 namespace vistel {
 namespace {
@@ -176,28 +175,18 @@ struct TempFile {
     int error = 0;
 };
 
-TempFile create_beside(const std::string& target, PackedOutput& out) {
+// mkstemp creates the file for its owner only; a packed file gets the
+// permissions any new file of the user gets.
+TempFile open_beside(const std::string& target, PackedOutput& out) {
     TempFile tmp;
-    std::string pattern = directory_of(target) + "/.vistel-pack-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        tmp.error = errno;
+    FileBeside beside =
+        create_beside(directory_of(target) + "/.vistel-pack-XXXXXX", target, FileMode::NewFile);
+    if (beside.fp == nullptr) {
+        tmp.error = beside.error;
         return tmp;
     }
-    // mkstemp creates the file for its owner only; a packed file gets the
-    // permissions any new file of the user gets.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, static_cast<mode_t>(0666 & ~mask));
-    std::FILE* fp = fdopen(fd, "wb");
-    if (fp == nullptr) {
-        tmp.error = errno;
-        close(fd);
-        unlink(pattern.c_str());
-        return tmp;
-    }
-    out.file.adopt(fp);
-    tmp.path = pattern;
+    out.file.adopt(beside.fp);
+    tmp.path = std::move(beside.path);
     return tmp;
 }
 
@@ -250,12 +239,8 @@ void write_points(PackedOutput& out) {
 int finish(PackedOutput& out) {
     int code = out.error;
     std::FILE* fp = out.file.handle();
-    if (fp != nullptr) {
-        if (code == 0 && std::fflush(fp) != 0)
-            code = errno;
-        if (code == 0 && fsync(fileno(fp)) != 0)
-            code = errno;
-    }
+    if (code == 0 && fp != nullptr)
+        code = sync_file(fp);
     const int closed = out.file.close();
     return code != 0 ? code : closed;
 }
@@ -267,7 +252,7 @@ WriteResult SAVEMICRO(const std::string& FILNAM) {
     std::string target = FILNAM;
     const std::string old_working_dir = store.WORKING_DIR;
     PackedOutput out;
-    TempFile tmp = create_beside(target, out);
+    TempFile tmp = open_beside(target, out);
     bool moved = false;
     if (tmp.path.empty()) {
         // The target's directory cannot take the file: write it into the
@@ -276,7 +261,7 @@ WriteResult SAVEMICRO(const std::string& FILNAM) {
         const std::string cwd = current_directory();
         const std::string fallback =
             (cwd.empty() || cwd.back() != '/' ? cwd + "/" : cwd) + name_part(target);
-        TempFile second = create_beside(fallback, out);
+        TempFile second = open_beside(fallback, out);
         if (second.path.empty()) {
             result.message = "The packed micro file " + FILNAM +
                              " could not be created: " + reason(tmp.error) + ".";
@@ -290,10 +275,11 @@ WriteResult SAVEMICRO(const std::string& FILNAM) {
 
     write_points(out);
     int code = finish(out);
-    if (code == 0 && std::rename(tmp.path.c_str(), target.c_str()) != 0)
-        code = errno;
-    if (code != 0) {
+    if (code == 0)
+        code = put_in_place(tmp.path, target);
+    else
         unlink(tmp.path.c_str());
+    if (code != 0) {
         store.WORKING_DIR = old_working_dir;
         result.message =
             "The packed micro file " + target + " could not be written: " + reason(code) + ".";

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/file_beside.h"
 #include "support/number_text.h"
 
 namespace vistel {
@@ -201,56 +200,33 @@ SetupFileResult failure(const std::string& name, int error) {
     return {false, error, setup_file_failure_message(name, error)};
 }
 
-// The mode a new file gets from the process, or the mode the replaced file
-// had: the temporary is created private and would otherwise keep 0600.
-mode_t mode_for(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // Writes the lines to a temporary file in the target's directory and
 // renames it over the target only once every line is written and the file
-// closed without error, so the target is either the old file or the whole
-// new one.
+// synced and closed without error, so the target is either the old file or
+// the whole new one.
 SetupFileResult write_replacing(const std::string& target, const std::vector<std::string>& lines) {
-    std::string temp = target + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return failure(target, errno);
-    ::fchmod(fd, mode_for(target));
-    std::FILE* fp = ::fdopen(fd, "wb");
-    if (fp == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failure(target, error);
-    }
+    FileBeside temp = create_beside(target + ".tmp-XXXXXX", target, FileMode::KeepReplaced);
+    if (temp.fp == nullptr)
+        return failure(target, temp.error);
     TextFile file;
-    file.adopt(fp);
-    for (const std::string& line : lines) {
+    file.adopt(temp.fp);
+    int error = 0;
+    for (const std::string& line : lines)
         if (!PUTLINE(file, line)) {
-            const int error = file.last_error();
-            file.close();
-            ::unlink(temp.c_str());
-            return failure(target, error);
+            error = file.last_error();
+            break;
         }
-    }
-    // Buffered lines reach the disk only here, so a full disk often shows
-    // first at the close.
+    if (error == 0)
+        error = sync_file(temp.fp);
     const int close_error = file.close();
-    if (close_error != 0) {
-        ::unlink(temp.c_str());
-        return failure(target, close_error);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
+    if (error == 0)
+        error = close_error;
+    if (error == 0)
+        error = put_in_place(temp.path, target);
+    else
+        ::unlink(temp.path.c_str());
+    if (error != 0)
         return failure(target, error);
-    }
     return {true, 0, {}};
 }
 

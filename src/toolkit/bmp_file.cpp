@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "support/file_beside.h"
 
 namespace vistel::ui {
 namespace {
@@ -84,28 +85,24 @@ BmpStatus failure(const std::string& what, const std::string& path) {
 
 } // namespace
 
+// Written beside the picture and renamed onto it once synced, so an
+// existing picture of that name is replaced whole or not at all.
 BmpStatus save_bmp(const Bitmap& bitmap, const std::string& path) {
     const std::vector<unsigned char> bytes = encode(bitmap);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return failure("Cannot create " + temp + " (" + std::strerror(errno) + ") for", path);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return failure("Cannot write the picture", path);
-        }
+    const WholeFileWrite written = write_whole_file(
+        path + ".tmp-XXXXXX", path, FileMode::KeepReplaced, bytes.data(), bytes.size());
+    if (written)
+        return {};
+    const std::string reason = std::strerror(written.error);
+    switch (written.step) {
+    case WholeFileWrite::Step::Create:
+        return failure("Cannot create a file beside (" + reason + ") for", path);
+    case WholeFileWrite::Step::Write:
+        return failure("Cannot write the picture (" + reason + ")", path);
+    case WholeFileWrite::Step::Replace:
+        break;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return failure("Cannot replace (" + ec.message() + ")", path);
-    }
-    return {};
+    return failure("Cannot replace (" + reason + ")", path);
 }
 
 BmpStatus load_bmp(const std::string& path, Bitmap& bitmap) {
