@@ -141,26 +141,59 @@ void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     plot_points(PDATA, WDTH, HGHT, curve_parts());
 }
 
+namespace {
+
+// The curve of a set gathers around the centre: cut into a few bands of
+// rows, the middle ones would hold nearly all of its pixels. Thin bands
+// dealt out in turn give each part a share of every region.
+constexpr int kBandRows = 32;
+
+// Draws the pixels of point i and of the segment from `previous` in the
+// thin bands `part`, `part + parts`, ... that the segment's rows reach.
+void draw_in_bands(ui::Bitmap& BTMP, const THRRI& previous, const THRRI& point, ui::Color colour,
+                   int part, int parts) {
+    const int height = BTMP.height();
+    if (point[1] >= 0 && point[1] < height && (point[1] / kBandRows) % parts == part)
+        BTMP.set_pixel(point[2], point[1], colour);
+    const int32_t top = std::max(std::min(previous[1], point[1]), 0);
+    const int32_t bottom = std::min(std::max(previous[1], point[1]), height - 1);
+    if (top > bottom)
+        return;
+    const int first_band = top / kBandRows;
+    const int last_band = bottom / kBandRows;
+    int band = first_band + ((part - first_band % parts) + parts) % parts;
+    for (; band <= last_band; band += parts) {
+        const RowRange rows{band * kBandRows, std::min((band + 1) * kBandRows, height)};
+        draw_segment_rows(BTMP, previous, point, colour, rows);
+    }
+}
+
+} // namespace
+
 void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts) {
     const DrawnPoints drawn = drawn_points();
-    const auto band = [&](RowRange rows) {
+    const auto draw = [&](int part, int count) {
+        THRRI previous = PDATA[1];
+        for (int32_t i = 1; i <= store.LINR; ++i) {
+            if (i < drawn.first || i > drawn.last)
+                continue;
+            draw_in_bands(BTMP, previous, PDATA[i], curve_colour(i), part, count);
+            previous = PDATA[i];
+        }
+    };
+    if (parts <= 1 || BTMP.height() < parts * kBandRows) {
         THRRI previous = PDATA[1];
         for (int32_t i = 1; i <= store.LINR; ++i) {
             if (i < drawn.first || i > drawn.last)
                 continue;
             const ui::Color colour = curve_colour(i);
-            if (PDATA[i][1] >= rows.first && PDATA[i][1] < rows.last)
-                BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
-            draw_segment_rows(BTMP, previous, PDATA[i], colour, rows);
+            BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
+            DRAW_SEGMENT(BTMP, previous, PDATA[i], colour);
             previous = PDATA[i];
         }
-    };
-    const int height = BTMP.height();
-    if (parts <= 1 || height < parts) {
-        band({0, height});
         return;
     }
-    run_in_parts(parts, [&](int part) { band(part_rows(height, parts, part)); });
+    run_in_parts(parts, [&](int part) { draw(part, parts); });
 }
 
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {

@@ -113,9 +113,9 @@ void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
 // SETPOLPLOT's plot points with the points cut into `parts` runs computed
 // at once; the same points for any number of parts.
 void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts);
-// PUTPOLAR's curve with the bitmap cut into `parts` bands of rows drawn at
-// once: each band draws every point and segment in order, clipped to its
-// rows, so each pixel ends as the serial drawing leaves it.
+// PUTPOLAR's curve drawn by `parts` parts at once, each owning its own
+// rows of the bitmap: each draws every point and segment in order, clipped
+// to its rows, so each pixel ends as the serial drawing leaves it.
 void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts);
 // How many parts SETPOLPLOT and PUTPOLAR use for the points in force.
 int curve_parts();
