@@ -26,11 +26,9 @@ void cpu_relax() {
 #endif
 }
 
-// More threads than this gain nothing on the memory-bound passes that are
-// split (filling and converting pictures): a few cores already draw all the
-// memory bandwidth there is, and on a 15-core machine seven threads made a
-// frame of the show slower than three did.
-constexpr unsigned kMaxThreads = 3;
+// Building the range profiles of a large set still gains from eight parts;
+// beyond that the memory bandwidth is used up.
+constexpr unsigned kMaxThreads = 7;
 
 // A frame of the show splits three or four passes, a few hundred
 // microseconds apart; a thread that has finished a part waits this long,
