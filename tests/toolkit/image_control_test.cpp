@@ -119,6 +119,30 @@ TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
     EXPECT_EQ(on_screen(image, 20, 5), expected(image.picture().pixel(20, 5)));
 }
 
+// A large area is converted in bands of rows on several threads: every
+// rectangle, whichever bands it crosses, shows exactly its pixels.
+TEST_F(Images, ALargeAreaShowsTheSamePixelsAsASmallOne) {
+    window.set_client_size(720, 430);
+    ImageControl image(window);
+    image.set_bounds(5, 7, 700, 410);
+    image.picture().fill(kBlue);
+    show_window();
+    std::mt19937 rng(5);
+    for (int y = 0; y < 410; ++y)
+        for (int x = 0; x < 700; ++x)
+            image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    const Area area{{{0, 0, 700, 101}, {64, 101, 640, 317}, {3, 330, 699, 409}}};
+    image.refresh(area);
+    for (int y = 0; y < 410; ++y)
+        for (int x = 0; x < 700; ++x) {
+            bool in = false;
+            for (const Rect& r : area.rects)
+                in = in || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+            ASSERT_EQ(on_screen(image, x, y), expected(in ? image.picture().pixel(x, y) : kBlue))
+                << x << "," << y;
+        }
+}
+
 TEST_F(Images, PaintingIntoOtherTargetsGivesTheSameColours) {
     // The window's own pixels are written directly; a target of another
     // format or with a transformation goes through Qt's drawing.
