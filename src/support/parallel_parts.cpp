@@ -26,8 +26,8 @@ void cpu_relax() {
 #endif
 }
 
-// Building the range profiles of a large set still gains from eight parts;
-// beyond that the memory bandwidth is used up.
+// Building the range profiles and a frame of the show still gain from eight
+// parts on a 15-core machine; beyond that the memory bandwidth is used up.
 constexpr unsigned kMaxThreads = 7;
 
 // A frame of the show splits three or four passes, a few hundred

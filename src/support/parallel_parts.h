@@ -18,12 +18,6 @@ void run_in_parts(int parts, const std::function<void(int part)>& work);
 // the kept threads (at least 1).
 int parallel_parts();
 
-// The passes over a picture in a frame of the show (decoding, copying,
-// converting a megapixel) are split into at most this many parts: a few
-// cores already draw the memory bandwidth they need, and on a 15-core
-// machine a frame cut into eight parts took longer than one cut into four.
-inline constexpr int kPictureParts = 4;
-
 // The rows [first, last) of part `part` when `rows` rows are cut into
 // `parts` runs of nearly equal length, in order.
 struct RowRange {

@@ -149,7 +149,7 @@ private:
         qsizetype pixels = 0;
         for (const QRect& r : target)
             pixels += static_cast<qsizetype>(r.width()) * r.height();
-        const int parts = pixels >= kSplitPixels ? std::min(parallel_parts(), kPictureParts) : 1;
+        const int parts = pixels >= kSplitPixels ? parallel_parts() : 1;
         run_in_parts(parts, [&](int part) {
             for (const QRect& r : target)
                 convert_rows(r, part_rows(r.height(), parts, part));

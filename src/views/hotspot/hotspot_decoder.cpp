@@ -239,9 +239,7 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
                       pixels->bitmap->width() == cols && pixels->bitmap->height() == rows;
     const HotspotPixels* drawn = fits ? pixels : nullptr;
     if (parts <= 0)
-        parts = static_cast<int64_t>(cols) * rows >= kSplitCells
-                    ? std::min(parallel_parts(), kPictureParts)
-                    : 1;
+        parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? parallel_parts() : 1;
     parts = std::min(parts, rows);
     // The last band's writer follows the runs to the end, as one writer of
     // the whole image would.
