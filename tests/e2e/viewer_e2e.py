@@ -99,7 +99,10 @@ def blue_pixels(region):
 
 
 def click(wid, x, y):
-    xdotool("mousemove", "--window", wid, str(x), str(y))
+    # Without --sync the click can reach the X server before the pointer
+    # has moved and land where the last click went: "Pause/Stop" would
+    # become a second "Start show".
+    xdotool("mousemove", "--sync", "--window", wid, str(x), str(y))
     xdotool("click", "1")
 
 
