@@ -41,6 +41,20 @@ protected:
         window.show();
         Application::process_events();
     }
+    // An image control of w x h at (5, 7), shown all blue.
+    void show_blue(ImageControl& image, int w, int h) {
+        window.set_client_size(w + 20, h + 20);
+        image.set_bounds(5, 7, w, h);
+        image.picture().fill(kBlue);
+        show_window();
+    }
+    // Pixels drawn without a change mark: nothing shows them until a refresh.
+    static void scribble(ImageControl& image, unsigned seed) {
+        std::mt19937 rng(seed);
+        for (int y = 0; y < image.picture().height(); ++y)
+            for (int x = 0; x < image.picture().width(); ++x)
+                image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    }
 };
 
 TEST(ScreenPixels, TheConversionGivesQtsRgbOfEveryPixel) {
@@ -88,19 +102,13 @@ TEST_F(Images, CopiedBitmapIsShownWithItsColours) {
 }
 
 TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
-    window.set_client_size(300, 200);
     ImageControl image(window);
-    image.set_bounds(5, 7, 260, 150);
-    image.picture().fill(kBlue);
-    show_window();
+    show_blue(image, 260, 150);
     ASSERT_EQ(on_screen(image, 100, 100), expected(kBlue));
 
-    // Pixels drawn without a change mark, then a refresh of a part: only that
-    // part is put on screen, in the picture's colours.
-    std::mt19937 rng(3);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 260; ++x)
-            image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    // A refresh of a part: only that part is put on screen, in the picture's
+    // colours.
+    scribble(image, 3);
     const Rect part{30, 20, 200, 90};
     image.refresh(part);
     for (int y = 0; y < 150; ++y)
@@ -122,15 +130,9 @@ TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
 // A large area is converted in bands of rows on several threads: every
 // rectangle, whichever bands it crosses, shows exactly its pixels.
 TEST_F(Images, ALargeAreaShowsTheSamePixelsAsASmallOne) {
-    window.set_client_size(720, 430);
     ImageControl image(window);
-    image.set_bounds(5, 7, 700, 410);
-    image.picture().fill(kBlue);
-    show_window();
-    std::mt19937 rng(5);
-    for (int y = 0; y < 410; ++y)
-        for (int x = 0; x < 700; ++x)
-            image.picture().set_pixel(x, y, static_cast<Color>(rng()));
+    show_blue(image, 700, 410);
+    scribble(image, 5);
     const Area area{{{0, 0, 700, 101}, {64, 101, 640, 317}, {3, 330, 699, 409}}};
     image.refresh(area);
     for (int y = 0; y < 410; ++y)
