@@ -34,9 +34,9 @@ constexpr unsigned kMaxThreads = 7;
 // microseconds apart; a thread that has finished a part waits this long,
 // awake, for the next one before it sleeps, so that the next split does not
 // pay the time the system takes to wake a sleeping thread (on a virtual
-// machine tens of microseconds per thread, paid by the thread that splits). A time, not a number of
-// rounds: a pause instruction takes 10 cycles on one processor and 140 on
-// the next.
+// machine tens of microseconds per thread, paid by the thread that splits).
+// A time, not a number of rounds: a pause instruction takes 10 cycles on one
+// processor and 140 on the next.
 constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
 // One split: lives on the caller's stack until every part has ended and no
