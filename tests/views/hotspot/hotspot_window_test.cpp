@@ -98,21 +98,15 @@ TEST_F(HotspotWindow, EachFrameIsOnScreenWhereverItDiffersFromTheOneBefore) {
     set_image_size(300, 40);
     // Point 1 all blue; point 2 the same but for a band of rows and a spot;
     // point 3 the same as point 2.
+    const Section banded = Section()
+                               .long_run(300 * 10, 255)
+                               .long_run(300 * 5, 254)
+                               .long_run(300 * 10 + 250, 255)
+                               .run(3, 100)
+                               .long_run(300 * 15 - 253, 255);
     const int32_t p2 = place_point(1, 0, Section().long_run(300 * 40, 255));
-    const int32_t p3 = place_point(2, p2,
-                                   Section()
-                                       .long_run(300 * 10, 255)
-                                       .long_run(300 * 5, 254)
-                                       .long_run(300 * 10 + 250, 255)
-                                       .run(3, 100)
-                                       .long_run(300 * 15 - 253, 255));
-    place_point(3, p3,
-                Section()
-                    .long_run(300 * 10, 255)
-                    .long_run(300 * 5, 254)
-                    .long_run(300 * 10 + 250, 255)
-                    .run(3, 100)
-                    .long_run(300 * 15 - 253, 255));
+    const int32_t p3 = place_point(2, p2, banded);
+    place_point(3, p3, banded);
     // The scripted seam does not run Qt's events: the window is exposed and
     // fitted here, as the viewer's own pump would do it.
     ui::Application::process_events();
