@@ -65,10 +65,6 @@ void put_back_pixels(const std::vector<ui::Color>& pixels, ui::Bitmap& BTMP, int
                 std::memcpy(to, from, bytes);
         }
     };
-    if (parts <= 1) {
-        rows(0, height);
-        return;
-    }
     run_in_parts(parts, [&](int part) {
         const RowRange r = part_rows(height, parts, part);
         rows(r.first, r.last);

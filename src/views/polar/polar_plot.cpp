@@ -125,10 +125,6 @@ void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts) {
             PDATA[i] = PUT_VAL(in.value, in.angle, WDTH, HGHT);
         }
     };
-    if (parts <= 1) {
-        run(0, n);
-        return;
-    }
     run_in_parts(parts, [&](int part) {
         const RowRange r = part_rows(n, parts, part);
         run(r.first, r.last);
