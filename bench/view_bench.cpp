@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -26,9 +28,11 @@
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/hotspot/hotspot_screen.h"
 #include "views/hotspot/hotspot_window.h"
+#include "views/hotspot/hpsleep.h"
 #include "views/polar/plot_reuse.h"
 #include "views/polar/polar_plot.h"
 #include "views/polar/polar_window.h"
+#include "views/polar/show_control.h"
 #include "views/profile/profile_window.h"
 
 namespace {
@@ -168,6 +172,38 @@ void BM_ShowFrame1024x746(benchmark::State& state) {
         f.Button4Click();
 }
 
+// The same frame in its pieces, each timed within the frame, so that the
+// pieces see the caches and threads as a frame leaves them: microseconds
+// per frame as counters.
+void BM_ShowFrameParts1024x746(benchmark::State& state) {
+    const BenchSet set = bench::bench_set(SetKind::Rotation);
+    Viewer viewer(set);
+    TForm1& f = viewer.form();
+    using Clock = std::chrono::steady_clock;
+    std::array<Clock::duration, 6> spent{};
+    auto timed = [&spent](int piece, auto&& work) {
+        const auto start = Clock::now();
+        work();
+        spent[static_cast<std::size_t>(piece)] += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        store.SHOW_FIL =
+            WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) + 2, film1.NUMB_OF_FILES);
+        ui::Area changed;
+        timed(0, [&] { LOADMICROFILE(store.SHOW_FIL); });
+        timed(1, [&] { changed = copy_hotspot_picture(f.Fletform->Image1.picture()); });
+        timed(2, [&] { f.Fletform->Image1.refresh(changed); });
+        timed(3, [&] { HPSLEEP(0); });
+        timed(4, [&] { f.redraw_plot(); });
+        timed(5, [&] { NYLINIE(*f.Displayform2); });
+    }
+    static const char* const names[] = {"decode", "copy", "repaint", "events", "plot", "band"};
+    for (std::size_t i = 0; i < spent.size(); ++i)
+        state.counters[names[i]] =
+            benchmark::Counter(std::chrono::duration<double, std::micro>(spent[i]).count(),
+                               benchmark::Counter::kAvgIterations);
+}
+
 // The pixels of one frame written once: the hot-spot image, the plot, and
 // the two bands of the range profile (the old one restored, the new one
 // tinted).
@@ -280,6 +316,7 @@ BENCHMARK_CAPTURE(BM_OpenSet, rotation, SetKind::Rotation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ShowFrame1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowFrameParts1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorWriteFramePixels1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/parallel_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -41,29 +42,50 @@ constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
 // One split: lives on the caller's stack until every part has ended and no
 // kept thread holds it any more.
+//
+// Part t of the first ones is the home part of thread t (the caller is
+// thread 0): passes over the same picture cut the same way then give each
+// thread the same rows every time, and the rows stay in that core's cache
+// from one pass to the next. A home part its thread has not claimed when
+// the others run out of work is taken by whoever gets there first.
 struct Split {
     const std::function<void(int)>* work = nullptr;
     int parts = 0;
+    int homes = 0;
+    std::array<std::atomic<bool>, kMaxThreads + 1> claimed{};
     std::atomic<int> next{0};
     std::atomic<int> unfinished{0};
     std::atomic<int> holders{0};
     std::mutex error_mutex;
     std::exception_ptr error;
 
-    void take_parts() {
+    void run(int part) {
+        try {
+            (*work)(part);
+        } catch (...) {
+            std::lock_guard lock(error_mutex);
+            if (!error)
+                error = std::current_exception();
+        }
+        unfinished.fetch_sub(1, std::memory_order_acq_rel);
+    }
+
+    bool claim(int home) {
+        return !claimed[static_cast<std::size_t>(home)].exchange(true, std::memory_order_acq_rel);
+    }
+
+    void take_parts(int thread) {
+        if (thread < homes && claim(thread))
+            run(thread);
         for (;;) {
             const int part = next.fetch_add(1);
             if (part >= parts)
-                return;
-            try {
-                (*work)(part);
-            } catch (...) {
-                std::lock_guard lock(error_mutex);
-                if (!error)
-                    error = std::current_exception();
-            }
-            unfinished.fetch_sub(1, std::memory_order_acq_rel);
+                break;
+            run(part);
         }
+        for (int home = 0; home < homes; ++home)
+            if (claim(home))
+                run(home);
     }
 };
 
@@ -73,7 +95,7 @@ public:
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const unsigned threads = std::min(cores - 1, kMaxThreads);
         for (unsigned i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { serve(); });
+            m_threads.emplace_back([this, i] { serve(static_cast<int>(i) + 1); });
     }
 
     ~Pool() {
@@ -99,6 +121,8 @@ public:
         Split split;
         split.work = &work;
         split.parts = parts;
+        split.homes = std::min(parts, size());
+        split.next.store(split.homes);
         split.unfinished.store(parts);
         {
             std::lock_guard lock(m_mutex);
@@ -106,7 +130,7 @@ public:
             m_generation.fetch_add(1);
         }
         m_wake.notify_all();
-        split.take_parts();
+        split.take_parts(0);
         while (split.unfinished.load(std::memory_order_acquire) != 0)
             cpu_relax();
         {
@@ -134,7 +158,7 @@ private:
         }
     }
 
-    void serve() {
+    void serve(int thread) {
         std::uint64_t seen = 0;
         for (;;) {
             spin_while_unchanged(seen);
@@ -150,7 +174,7 @@ private:
                     continue;
                 split->holders.fetch_add(1);
             }
-            split->take_parts();
+            split->take_parts(thread);
             split->holders.fetch_sub(1, std::memory_order_acq_rel);
         }
     }
@@ -189,6 +213,12 @@ RowRange part_rows(int rows, int parts, int part) {
         return static_cast<int>(static_cast<std::int64_t>(rows) * p / parts);
     };
     return {cut(part), cut(part + 1)};
+}
+
+RowRange part_rows_in_blocks(int rows, int parts, int part, int block) {
+    const int blocks = rows / block + (rows % block != 0 ? 1 : 0);
+    const RowRange run = part_rows(blocks, parts, part);
+    return {std::min(rows, run.first * block), std::min(rows, run.last * block)};
 }
 
 } // namespace vistel

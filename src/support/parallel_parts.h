@@ -8,10 +8,14 @@ namespace vistel {
 // run. The calling thread takes a share itself; the others go to a few
 // threads kept for the whole run of the program, so a split costs some
 // microseconds, not the start of a thread. Parts run in any order and at the
-// same time: each must write its own memory only. A call made while another
-// split is running (from a part, or from a second thread) runs its parts one
-// after the other on the calling thread. The first exception a part throws
-// is thrown again here once every part has ended.
+// same time: each must write its own memory only. The first parts have a
+// thread each, the same in every split (part 0 the calling thread), so
+// passes that cut the same rows into the same parts find them in that
+// core's cache; a thread that is late loses its part to one that is free.
+// A call made while another split is running (from a part, or from a second
+// thread) runs its parts one after the other on the calling thread. The
+// first exception a part throws is thrown again here once every part has
+// ended.
 void run_in_parts(int parts, const std::function<void(int part)>& work);
 
 // How many parts a split can run at the same time: the calling thread and
@@ -25,5 +29,9 @@ struct RowRange {
     int last = 0;
 };
 RowRange part_rows(int rows, int parts, int part);
+
+// The same cut made at multiples of `block` rows only (the last run ends at
+// `rows`); a part may get no rows when there are fewer blocks than parts.
+RowRange part_rows_in_blocks(int rows, int parts, int part, int block);
 
 } // namespace vistel

@@ -160,7 +160,7 @@ void copy_unscaled(Bitmap& target, const Rect& d, const Bitmap& from, int dx, in
 // columns: fine enough that the spots that change from one frame of a show
 // to the next repaint little more than themselves, coarse enough that a
 // frame gives some hundred rectangles at most.
-constexpr int kTileRows = 16;
+constexpr int kTileRows = kPartRowBlock;
 constexpr int kTileColumns = 64;
 
 bool pixels_equal(const Color* a, const Color* b, int n) {
@@ -245,11 +245,9 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
                           : 1;
     std::vector<std::vector<Rect>> found(static_cast<std::size_t>(parts));
     run_in_parts(parts, [&](int part) {
-        const RowRange mine = part_rows(bands, parts, part);
-        copy_changed_tiles(target, from,
-                           {left, top + mine.first * kTileRows, right,
-                            std::min(bottom, top + mine.last * kTileRows)},
-                           dx, dy, found[static_cast<std::size_t>(part)]);
+        const RowRange mine = part_rows_in_blocks(bottom - top, parts, part, kTileRows);
+        copy_changed_tiles(target, from, {left, top + mine.first, right, top + mine.last}, dx, dy,
+                           found[static_cast<std::size_t>(part)]);
     });
     for (const std::vector<Rect>& rects : found)
         area.rects.insert(area.rects.end(), rects.begin(), rects.end());

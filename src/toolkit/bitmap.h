@@ -62,6 +62,13 @@ struct Area {
     bool empty() const { return rects.empty(); }
 };
 
+// Passes over a whole picture that run in parts (decoding a frame into it,
+// the comparing copy, the conversion for the screen) cut its rows at
+// multiples of this many rows, the height of the copy's tiles
+// (part_rows_in_blocks): the same part of every pass then has the same
+// rows, which the kept thread of that part finds still in its cache.
+constexpr int kPartRowBlock = 16;
+
 enum class BrushStyle { Solid, Clear };
 
 // Raster operations of a rectangle copy, numbered as the platform numbers

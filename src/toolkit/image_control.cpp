@@ -63,13 +63,13 @@ protected:
         const QRect whole(0, 0, pic.width(), pic.height());
         QPainter painter(this);
         const std::optional<Direct> direct = direct_target(painter);
+        if (direct) {
+            convert_into(*direct, event->region() & whole);
+            return;
+        }
         for (const QRect& exposed : event->region()) {
             const QRect area = exposed.intersected(whole);
-            if (area.isEmpty())
-                continue;
-            if (direct)
-                convert_into(*direct, area);
-            else
+            if (!area.isEmpty())
                 draw_area(painter, area);
         }
     }
@@ -128,7 +128,7 @@ private:
         return Direct{image, offset, clip};
     }
 
-    void convert_into(const Direct& direct, const QRect& area) {
+    void convert_into(const Direct& direct, const QRegion& area) {
         const Bitmap& pic = m_owner.m_picture;
         // Qt's raster engine made these pixels writable when it began to
         // paint and writes them itself through the same pointer; bits()
@@ -137,22 +137,26 @@ private:
         uchar* bits = const_cast<uchar*>(image.constBits());
         const qsizetype stride = image.bytesPerLine();
         const QRegion target = direct.clip.intersected(area.translated(direct.offset));
-        const auto convert_rows = [&](const QRect& r, RowRange rows) {
-            for (int y = r.top() + rows.first; y < r.top() + rows.last; ++y) {
+        const int dy = direct.offset.y();
+        // Rows top .. bottom - 1 of the window's image.
+        const auto convert_rows = [&](const QRect& r, int top, int bottom) {
+            for (int y = top; y < bottom; ++y) {
                 auto* to = reinterpret_cast<std::uint32_t*>(bits + y * stride) + r.left();
-                convert_row_to_rgb32(
-                    pic.row(y - direct.offset.y()) + (r.left() - direct.offset.x()), to, r.width());
+                convert_row_to_rgb32(pic.row(y - dy) + (r.left() - direct.offset.x()), to,
+                                     r.width());
             }
         };
-        // A large area is converted by bands of rows at the same time, each
-        // part taking its share of every rectangle.
+        // A large area is converted by bands of the picture's rows at the
+        // same time, cut as the passes that drew the picture cut them.
         qsizetype pixels = 0;
         for (const QRect& r : target)
             pixels += static_cast<qsizetype>(r.width()) * r.height();
         const int parts = pixels >= kSplitPixels ? parallel_parts() : 1;
         run_in_parts(parts, [&](int part) {
+            const RowRange mine = part_rows_in_blocks(pic.height(), parts, part, kPartRowBlock);
             for (const QRect& r : target)
-                convert_rows(r, part_rows(r.height(), parts, part));
+                convert_rows(r, std::max(r.top(), mine.first + dy),
+                             std::min(r.bottom() + 1, mine.last + dy));
         });
     }
 

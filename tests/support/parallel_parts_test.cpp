@@ -67,5 +67,24 @@ TEST(ParallelParts, RowsAreCutInOrderWithoutGapsOrOverlaps) {
         }
 }
 
+TEST(ParallelParts, RowsCutInBlocksAreCutAtBlockEdgesOnly) {
+    for (const int rows : {0, 1, 15, 16, 17, 746, 1024})
+        for (const int parts : {1, 3, 8, 70}) {
+            int next = 0;
+            for (int part = 0; part < parts; ++part) {
+                const RowRange r = part_rows_in_blocks(rows, parts, part, 16);
+                EXPECT_EQ(r.first, next) << rows << " rows, part " << part << " of " << parts;
+                EXPECT_GE(r.last, r.first);
+                if (r.last != rows) {
+                    EXPECT_EQ(r.last % 16, 0) << rows << " rows, part " << part << " of " << parts;
+                }
+                // No part has more than its share of blocks plus one.
+                EXPECT_LE(r.last - r.first, 16 * ((rows + 15) / 16 / parts + 1));
+                next = r.last;
+            }
+            EXPECT_EQ(next, rows);
+        }
+}
+
 } // namespace
 } // namespace vistel

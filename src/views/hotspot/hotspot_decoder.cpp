@@ -240,12 +240,12 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
     const HotspotPixels* drawn = fits ? pixels : nullptr;
     if (parts <= 0)
         parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? parallel_parts() : 1;
-    parts = std::min(parts, rows);
+    parts = std::min(parts, (rows + ui::kPartRowBlock - 1) / ui::kPartRowBlock);
     // The last band's writer follows the runs to the end, as one writer of
     // the whole image would.
     std::optional<CellWriter> last;
     run_in_parts(parts, [&](int part) {
-        const RowRange band = part_rows(rows, parts, part);
+        const RowRange band = part_rows_in_blocks(rows, parts, part, ui::kPartRowBlock);
         CellWriter cells(cols, rows, drawn, band.first + 1, band.last);
         decode_runs(runs, cells);
         if (part == parts - 1)
