@@ -40,19 +40,28 @@ constexpr unsigned kMaxThreads = 7;
 // processor and 140 on the next.
 constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
+// A pass over a picture whose dense rows lie together (the spots of a
+// hot-spot image in its middle) gives each thread this many bands spread
+// over the picture, so that every thread gets some of them.
+constexpr int kBandsPerThread = 4;
+
 // One split: lives on the caller's stack until every part has ended and no
 // kept thread holds it any more.
 //
-// Part t of the first ones is the home part of thread t (the caller is
-// thread 0): passes over the same picture cut the same way then give each
-// thread the same rows every time, and the rows stay in that core's cache
-// from one pass to the next. A home part its thread has not claimed when
-// the others run out of work is taken by whoever gets there first.
+// Parts 0 .. kHomeParts - 1 have a home thread, part p thread p modulo the
+// number of threads (the caller is thread 0): passes over the same picture
+// cut the same way then give each thread the same rows every time, and the
+// rows stay in that core's cache from one pass to the next. A home part its
+// thread has not claimed when the others run out of work is taken by
+// whoever gets there first; parts beyond go to whoever asks.
+constexpr int kHomeParts = 64;
+
 struct Split {
     const std::function<void(int)>* work = nullptr;
     int parts = 0;
+    int threads = 1;
     int homes = 0;
-    std::array<std::atomic<bool>, kMaxThreads + 1> claimed{};
+    std::array<std::atomic<bool>, kHomeParts> claimed{};
     std::atomic<int> next{0};
     std::atomic<int> unfinished{0};
     std::atomic<int> holders{0};
@@ -75,8 +84,9 @@ struct Split {
     }
 
     void take_parts(int thread) {
-        if (thread < homes && claim(thread))
-            run(thread);
+        for (int home = thread; home < homes; home += threads)
+            if (claim(home))
+                run(home);
         for (;;) {
             const int part = next.fetch_add(1);
             if (part >= parts)
@@ -121,7 +131,8 @@ public:
         Split split;
         split.work = &work;
         split.parts = parts;
-        split.homes = std::min(parts, size());
+        split.threads = size();
+        split.homes = std::min(parts, kHomeParts);
         split.next.store(split.homes);
         split.unfinished.store(parts);
         {
@@ -197,6 +208,11 @@ Pool& pool() {
 
 int parallel_parts() {
     return pool().size();
+}
+
+int interleaved_parts() {
+    const int threads = pool().size();
+    return threads > 1 ? kBandsPerThread * threads : 1;
 }
 
 void run_in_parts(int parts, const std::function<void(int part)>& work) {

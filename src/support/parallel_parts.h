@@ -8,10 +8,11 @@ namespace vistel {
 // run. The calling thread takes a share itself; the others go to a few
 // threads kept for the whole run of the program, so a split costs some
 // microseconds, not the start of a thread. Parts run in any order and at the
-// same time: each must write its own memory only. The first parts have a
-// thread each, the same in every split (part 0 the calling thread), so
-// passes that cut the same rows into the same parts find them in that
-// core's cache; a thread that is late loses its part to one that is free.
+// same time: each must write its own memory only. Part p of the first
+// parts runs on thread p modulo parallel_parts() in every split (thread 0
+// is the calling thread), so passes that cut the same rows into the same
+// parts find them in that core's cache; a thread that is late loses its
+// part to one that is free.
 // A call made while another split is running (from a part, or from a second
 // thread) runs its parts one after the other on the calling thread. The
 // first exception a part throws is thrown again here once every part has
@@ -21,6 +22,12 @@ void run_in_parts(int parts, const std::function<void(int part)>& work);
 // How many parts a split can run at the same time: the calling thread and
 // the kept threads (at least 1).
 int parallel_parts();
+
+// How many parts a pass over the rows of a picture takes when some rows
+// cost much more than others: a few per thread, so that part p and the
+// parts p + parallel_parts(), p + 2 parallel_parts(), ... running on one
+// thread share its cost evenly with the others (1 without kept threads).
+int interleaved_parts();
 
 // The rows [first, last) of part `part` when `rows` rows are cut into
 // `parts` runs of nearly equal length, in order.

@@ -241,7 +241,7 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
     // Large copies compare and copy bands of tiles at the same time, each
     // part keeping its own rectangles, joined in order afterwards.
     const int parts = static_cast<int64_t>(width) * (bottom - top) >= kSplitPixels
-                          ? std::min(parallel_parts(), bands)
+                          ? std::min(interleaved_parts(), bands)
                           : 1;
     std::vector<std::vector<Rect>> found(static_cast<std::size_t>(parts));
     run_in_parts(parts, [&](int part) {

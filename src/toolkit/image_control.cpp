@@ -151,7 +151,7 @@ private:
         qsizetype pixels = 0;
         for (const QRect& r : target)
             pixels += static_cast<qsizetype>(r.width()) * r.height();
-        const int parts = pixels >= kSplitPixels ? parallel_parts() : 1;
+        const int parts = pixels >= kSplitPixels ? interleaved_parts() : 1;
         run_in_parts(parts, [&](int part) {
             const RowRange mine = part_rows_in_blocks(pic.height(), parts, part, kPartRowBlock);
             for (const QRect& r : target)

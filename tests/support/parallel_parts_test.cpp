@@ -11,7 +11,7 @@ namespace vistel {
 namespace {
 
 TEST(ParallelParts, EveryPartRunsOnceAndTheCallReturnsAfterAll) {
-    for (const int parts : {0, 1, 2, 7, 64}) {
+    for (const int parts : {0, 1, 2, 7, 64, 100}) {
         std::vector<int> runs(static_cast<std::size_t>(parts), 0);
         for (int round = 0; round < 50; ++round)
             run_in_parts(parts, [&](int part) { ++runs[static_cast<std::size_t>(part)]; });

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "files/codec.h"
 #include "shell/store.h"
 #include "support/parallel_parts.h"
@@ -158,9 +162,49 @@ public:
         return true;
     }
 
+    // Passes over the runs of a short count that end at or before cell
+    // `until`, `at` being the cell the next run starts at: how the writer of
+    // a band gets to its rows. The writer of the last band passes nearly
+    // every run of the image, one at a time a good part of a frame; with
+    // SSE2 eight runs at once are summed while no count among them is 0
+    // (a long count follows) and they end before `until`. Only bytes of the
+    // region are read.
+    void skip_short_runs(int64_t until, int64_t& at) {
+        int32_t pos = m_pos;
+        int64_t cell = at;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i count_bytes = _mm_set1_epi16(0x00FF);
+        while (pos + 15 <= m_region.last) {
+            const __m128i runs =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_bytes + (pos - 1)));
+            // Counts are the even bytes; a 0 among them starts a long count.
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(runs, zero)) & 0x5555) != 0)
+                break;
+            const __m128i sums = _mm_sad_epu8(_mm_and_si128(runs, count_bytes), zero);
+            const int64_t cells = _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+            if (cell + cells > until)
+                break;
+            cell += cells;
+            pos += 16;
+        }
+#endif
+        while (pos < m_region.last) {
+            const uint8_t count = byte(pos);
+            if (count == kLongCount || cell + count > until)
+                break;
+            cell += count;
+            pos += 2;
+        }
+        m_pos = pos;
+        at = cell;
+    }
+
 private:
     // The region's byte at relative position p.
-    uint8_t byte(int32_t p) const { return m_bytes[p - 1]; }
+    uint8_t byte(int32_t p) const {
+        return m_bytes[p - 1];
+    }
 
     const PTRT_FILEBUFFERS& m_buf;
     Region m_region;
@@ -177,7 +221,10 @@ void decode_runs(const Runs& runs, CellWriter& cells) {
     // runs of the image, and this is what it spends most of its time on.
     const int64_t first_cell = cells.first_cell();
     int64_t at = 0;
-    while (at < first_cell && reader.next(run)) {
+    while (at < first_cell) {
+        reader.skip_short_runs(first_cell, at);
+        if (at >= first_cell || !reader.next(run))
+            break;
         const int64_t end = at + std::max<int32_t>(run.length, 1);
         if (end > first_cell) {
             cells.move_to(first_cell);
@@ -239,7 +286,7 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
                       pixels->bitmap->width() == cols && pixels->bitmap->height() == rows;
     const HotspotPixels* drawn = fits ? pixels : nullptr;
     if (parts <= 0)
-        parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? parallel_parts() : 1;
+        parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? interleaved_parts() : 1;
     parts = std::min(parts, (rows + ui::kPartRowBlock - 1) / ui::kPartRowBlock);
     // The last band's writer follows the runs to the end, as one writer of
     // the whole image would.

@@ -205,19 +205,24 @@ Decoded decode_in_parts(int32_t cols, int32_t rows, int parts) {
 
 TEST_F(HotspotDecoder, BandsOfRowsDecodeAsOnePass) {
     std::mt19937 random(8);
-    for (const auto& [cols, rows] : {std::pair{37, 23}, std::pair{300, 250}, std::pair{5, 2}}) {
+    for (const auto& [cols, rows] :
+         {std::pair{37, 23}, std::pair{300, 250}, std::pair{5, 2}, std::pair{20, 700}}) {
         set_image_size(cols, rows);
         // Short runs, long runs across rows, counts of 0 and less, and a
         // section that is whole, one that ends early and one that ends
-        // inside a long count.
-        for (const int ending : {0, 1, 2}) {
+        // inside a long count; long runs often, or seldom, so that a band's
+        // writer also passes long stretches of short runs only.
+        for (const auto& [ending, long_one_in] :
+             {std::pair{0, 3}, std::pair{1, 3}, std::pair{2, 3}, std::pair{0, 90}, std::pair{1, 90},
+              std::pair{2, 90}}) {
             Section section;
             int64_t cells = 0;
             const int64_t wanted =
                 ending == 0 ? int64_t{cols} * rows + 50 : int64_t{cols} * rows / 2;
             while (cells < wanted) {
                 const auto v = static_cast<uint8_t>(random() % 256);
-                switch (random() % 6) {
+                const auto kind = random() % static_cast<unsigned>(2 * long_one_in);
+                switch (kind < 2 ? kind : 2) {
                 case 0: {
                     const auto n = static_cast<int32_t>(random() % (3 * cols));
                     section.long_run(n, v);
@@ -247,7 +252,8 @@ TEST_F(HotspotDecoder, BandsOfRowsDecodeAsOnePass) {
             for (const int parts : {0, 2, 3, 7, rows, rows + 4}) {
                 const Decoded split = decode_in_parts(cols, rows, parts);
                 const std::string what = std::to_string(cols) + " x " + std::to_string(rows) +
-                                         ", ending " + std::to_string(ending) + ", " +
+                                         ", ending " + std::to_string(ending) + ", long 1 in " +
+                                         std::to_string(long_one_in) + ", " +
                                          std::to_string(parts) + " parts";
                 EXPECT_EQ(split.result.status, whole.result.status) << what;
                 EXPECT_EQ(split.result.cells, whole.result.cells) << what;
