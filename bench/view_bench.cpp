@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -204,22 +205,29 @@ void BM_ShowFrameParts1024x746(benchmark::State& state) {
                                benchmark::Counter::kAvgIterations);
 }
 
+// Writes every byte of `values`, one byte repeated. For memory that fits in
+// the caches a loop of the compiler's own (std::fill) stores 16 bytes a
+// cycle at best, and half that when the loop happens to straddle a 64-byte
+// line, which moved the frame's floor twofold from one build to the next;
+// the C library's memset writes at the speed the caches take.
+template <typename T> void write_all(std::vector<T>& values, unsigned char byte) {
+    std::memset(values.data(), byte, values.size() * sizeof(T));
+    benchmark::DoNotOptimize(values.data());
+}
+
 // The pixels of one frame written once: the hot-spot image, the plot, and
 // the two bands of the range profile (the old one restored, the new one
-// tinted).
+// tinted), a new byte every round.
 void BM_FloorWriteFramePixels1024x746(benchmark::State& state) {
     std::vector<ui::Color> hotspot(static_cast<std::size_t>(kHotspotCols) * kHotspotRows, 0);
     std::vector<ui::Color> plot(static_cast<std::size_t>(kPlotSize) * kPlotSize, 0);
     std::vector<ui::Color> bands(2 * static_cast<std::size_t>(NO_OF_PIXELS), 0);
-    ui::Color colour = 1;
+    unsigned char byte = 1;
     for (auto _ : state) {
-        std::fill(hotspot.begin(), hotspot.end(), colour);
-        std::fill(plot.begin(), plot.end(), colour);
-        std::fill(bands.begin(), bands.end(), colour);
-        benchmark::DoNotOptimize(hotspot.data());
-        benchmark::DoNotOptimize(plot.data());
-        benchmark::DoNotOptimize(bands.data());
-        ++colour;
+        write_all(hotspot, byte);
+        write_all(plot, byte);
+        write_all(bands, byte);
+        ++byte;
     }
 }
 
