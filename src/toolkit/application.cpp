@@ -1,12 +1,12 @@
 #include "toolkit/application.h"
 
 #include "toolkit/control_font.h"
+#include "toolkit/field_style.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -22,8 +22,8 @@ int g_pump_depth = 0;
 
 // One look on every platform, so colours set on controls show as set.
 void prepare_qt(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QStyle* style = make_program_style())
+        QApplication::setStyle(style);
     app.setQuitOnLastWindowClosed(false);
     install_font_substitutions();
 }

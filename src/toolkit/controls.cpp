@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/field_style.h"
 #include "toolkit/qt_bridge.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ Edit::Edit(Container& parent)
     // textEdited comes from the user only; changes from code run the
     // handler in set_text.
     QObject::connect(m_edit, &QLineEdit::textEdited, [this] { run_change(false); });
+    keep_field_panel(*m_edit);
 }
 
 std::string Edit::text() const {
