@@ -123,17 +123,35 @@ bool same_frame(const KeptPlot& plot, int32_t WDTH, int32_t HGHT) {
     return k.first_drawn == drawn.first && k.last_drawn == drawn.last;
 }
 
-// plot_point_input's value, angle and curve_colour's choice, one table at
-// a time, compared as the vectors compare.
-bool same_values(const std::vector<float>& values) {
-    const float lowest = store.MINIMUMVAL;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const auto i = static_cast<long>(k) + 1;
-        const float v = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : lowest;
-        if (!(v == values[k]))
+// Whether differs(k) is false for every k below n. Every frame of a show
+// checks some ten thousand entries that are all the same: the entries are
+// taken a block at a time without a branch each, which the compiler turns
+// into vector code, and only a block that differs ends the check.
+template <typename Differs> bool none_differ(std::size_t n, Differs differs) {
+    constexpr std::size_t kBlock = 256;
+    for (std::size_t first = 0; first < n; first += kBlock) {
+        const std::size_t last = std::min(n, first + kBlock);
+        bool any = false;
+        for (std::size_t k = first; k < last; ++k)
+            any |= differs(k);
+        if (any)
             return false;
     }
     return true;
+}
+
+// plot_point_input's value, angle and curve_colour's choice, one table at
+// a time, compared as the vectors compare.
+bool same_values(const std::vector<float>& values) {
+    if (values.empty())
+        return true;
+    const float lowest = store.MINIMUMVAL;
+    const int32_t* ends = store.ENDOFDATA.at_ptr(1);
+    const float* rcs = store.TOTALRCS.at_ptr(1);
+    return none_differ(values.size(), [&](std::size_t k) {
+        const float v = ends[k] > 0 ? rcs[k] : lowest;
+        return !(v == values[k]);
+    });
 }
 
 bool same_angles(const std::vector<float>& angles) {
@@ -147,18 +165,18 @@ bool same_angles(const std::vector<float>& angles) {
         }
         return true;
     }
-    const THRRD& table = store.SELECTANG == 2.0f ? store.ANGLE : store.ELEVATION;
-    for (std::size_t k = 0; k < angles.size(); ++k)
-        if (!(table[static_cast<long>(k) + 1] == angles[k]))
-            return false;
-    return true;
+    if (angles.empty())
+        return true;
+    const float* table = (store.SELECTANG == 2.0f ? store.ANGLE : store.ELEVATION).at_ptr(1);
+    return none_differ(angles.size(), [&](std::size_t k) { return !(table[k] == angles[k]); });
 }
 
 bool same_colours(const std::vector<uint8_t>& cross) {
-    for (std::size_t k = 0; k < cross.size(); ++k)
-        if (is_cross_polar(store.POL[static_cast<long>(k) + 1]) != (cross[k] != 0))
-            return false;
-    return true;
+    if (cross.empty())
+        return true;
+    const std::string* labels = store.POL.at_ptr(1);
+    return none_differ(cross.size(),
+                       [&](std::size_t k) { return is_cross_polar(labels[k]) != (cross[k] != 0); });
 }
 
 } // namespace
