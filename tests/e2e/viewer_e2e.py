@@ -191,17 +191,6 @@ def wait_for(what, test, timeout=30.0):
         time.sleep(0.3)
 
 
-def wait_for_quietly(test, timeout):
-    """Polls TEST until it gives a true value (returned) or None when the time is up."""
-    deadline = time.time() + timeout
-    while time.time() <= deadline:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.3)
-    return None
-
-
 def check(condition, what):
     if not condition:
         raise SystemExit("FAILED: " + what)
@@ -273,19 +262,14 @@ def main():
         click(main_window, 24 + 48, 336 + 12)  # "Pause/Stop"
 
         def stopped():
-            first = blue_pixels(plot_region())
+            # The whole plot, not only its blue pixels: the radial line of
+            # the point the show stops at can lie wholly under the curve (a
+            # value near the centre), and then shows no blue pixel at all.
+            first = plot_region()
             time.sleep(1.0)
-            return first if first and first == blue_pixels(plot_region()) else None
+            return (blue_pixels(first),) if first == plot_region() else None
 
-        # On a heavily loaded machine the click was twice seen to be lost
-        # (the show went on for 30 s, while the same test passes alone and
-        # under load); a second click keeps the test about the button.
-        after = wait_for_quietly(stopped, 10.0)
-        if not after:
-            print("note: the show still moved 10 s after \"Pause/Stop\"; clicking again")
-            xdotool("windowraise", main_window)
-            click(main_window, 24 + 48, 336 + 12)
-        after = after or wait_for("\"Pause/Stop\" stops the show", stopped)
+        (after,) = wait_for("\"Pause/Stop\" stops the show", stopped)
         check(after != before, "the show left the current display number moved")
 
         saved = os.path.join(work, "viewer_plot.bmp")
