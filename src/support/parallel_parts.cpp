@@ -231,9 +231,12 @@ RowRange part_rows(int rows, int parts, int part) {
     return {cut(part), cut(part + 1)};
 }
 
+int row_blocks(int rows, int block) {
+    return rows / block + (rows % block != 0 ? 1 : 0);
+}
+
 RowRange part_rows_in_blocks(int rows, int parts, int part, int block) {
-    const int blocks = rows / block + (rows % block != 0 ? 1 : 0);
-    const RowRange run = part_rows(blocks, parts, part);
+    const RowRange run = part_rows(row_blocks(rows, block), parts, part);
     return {std::min(rows, run.first * block), std::min(rows, run.last * block)};
 }
 

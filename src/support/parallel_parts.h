@@ -37,6 +37,9 @@ struct RowRange {
 };
 RowRange part_rows(int rows, int parts, int part);
 
+// How many blocks of `block` rows `rows` rows take, the last one short.
+int row_blocks(int rows, int block);
+
 // The same cut made at multiples of `block` rows only (the last run ends at
 // `rows`); a part may get no rows when there are fewer blocks than parts.
 RowRange part_rows_in_blocks(int rows, int parts, int part, int block);

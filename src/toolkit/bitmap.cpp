@@ -237,7 +237,7 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
     if (left >= right || top >= bottom)
         return area;
     const int width = right - left;
-    const int bands = (bottom - top + kTileRows - 1) / kTileRows;
+    const int bands = row_blocks(bottom - top, kTileRows);
     // Large copies compare and copy bands of tiles at the same time, each
     // part keeping its own rectangles, joined in order afterwards.
     const int parts = static_cast<int64_t>(width) * (bottom - top) >= kSplitPixels

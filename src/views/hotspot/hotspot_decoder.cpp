@@ -287,7 +287,7 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
     const HotspotPixels* drawn = fits ? pixels : nullptr;
     if (parts <= 0)
         parts = static_cast<int64_t>(cols) * rows >= kSplitCells ? interleaved_parts() : 1;
-    parts = std::min(parts, (rows + ui::kPartRowBlock - 1) / ui::kPartRowBlock);
+    parts = std::min(parts, row_blocks(rows, ui::kPartRowBlock));
     // The last band's writer follows the runs to the end, as one writer of
     // the whole image would.
     std::optional<CellWriter> last;
