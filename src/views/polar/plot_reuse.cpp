@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "shell/store.h"
@@ -21,6 +22,8 @@ struct KeptPlot {
     std::vector<THRRI> points; // PDATA[1..LINR]
     PolarUnit unit;
     std::vector<ui::Color> pixels;
+    // The step between the angles, when they were summed along the curve.
+    std::optional<float> along_step;
 };
 
 KeptPlot& kept() {
@@ -140,54 +143,96 @@ template <typename Differs> bool none_differ(std::size_t n, Differs differs) {
     return true;
 }
 
-// plot_point_input's value, angle and curve_colour's choice, one table at
-// a time, compared as the vectors compare.
-bool same_values(const std::vector<float>& values) {
-    if (values.empty())
-        return true;
+// plot_point_input's value, angle and curve_colour's choice for the points
+// first + 1 .. last, one table at a time, compared as the vectors compare.
+struct Entries {
+    std::size_t first;
+    std::size_t last;
+};
+
+bool same_values(const std::vector<float>& values, Entries e) {
     const float lowest = store.MINIMUMVAL;
-    const int32_t* ends = store.ENDOFDATA.at_ptr(1);
-    const float* rcs = store.TOTALRCS.at_ptr(1);
-    return none_differ(values.size(), [&](std::size_t k) {
+    const int32_t* ends = store.ENDOFDATA.at_ptr(1) + e.first;
+    const float* rcs = store.TOTALRCS.at_ptr(1) + e.first;
+    const float* kept = values.data() + e.first;
+    return none_differ(e.last - e.first, [&](std::size_t k) {
         const float v = ends[k] > 0 ? rcs[k] : lowest;
-        return !(v == values[k]);
+        return !(v == kept[k]);
     });
 }
 
-bool same_angles(const std::vector<float>& angles) {
-    if (store.SELECTANG == 1.0f) {
-        const float step = store.DNSTEP_ANGLE;
-        float along = 0.0f;
-        for (const float a : angles) {
-            if (!(along == a))
-                return false;
-            along += step;
-        }
+// The angles along the curve are a sum, one step per point, that only the
+// point before can continue: the kept plot notes the step it added, and the
+// same step gives the same sums again.
+bool same_steps(const KeptPlot& plot) {
+    if (plot.along_step && *plot.along_step == store.DNSTEP_ANGLE)
         return true;
+    const float step = store.DNSTEP_ANGLE;
+    float along = 0.0f;
+    for (const float a : plot.inputs.angles) {
+        if (!(along == a))
+            return false;
+        along += step;
     }
-    if (angles.empty())
-        return true;
-    const float* table = (store.SELECTANG == 2.0f ? store.ANGLE : store.ELEVATION).at_ptr(1);
-    return none_differ(angles.size(), [&](std::size_t k) { return !(table[k] == angles[k]); });
+    return true;
 }
 
-bool same_colours(const std::vector<uint8_t>& cross) {
-    if (cross.empty())
-        return true;
-    const std::string* labels = store.POL.at_ptr(1);
-    return none_differ(cross.size(),
-                       [&](std::size_t k) { return is_cross_polar(labels[k]) != (cross[k] != 0); });
+bool same_table_angles(const std::vector<float>& angles, Entries e) {
+    const THRRD& table = store.SELECTANG == 2.0f ? store.ANGLE : store.ELEVATION;
+    const float* now = table.at_ptr(1) + e.first;
+    const float* kept = angles.data() + e.first;
+    return none_differ(e.last - e.first, [&](std::size_t k) { return !(now[k] == kept[k]); });
+}
+
+bool same_colours(const std::vector<uint8_t>& cross, Entries e) {
+    const std::string* labels = store.POL.at_ptr(1) + e.first;
+    const uint8_t* kept = cross.data() + e.first;
+    return none_differ(e.last - e.first,
+                       [&](std::size_t k) { return is_cross_polar(labels[k]) != (kept[k] != 0); });
+}
+
+bool same_entries(const KeptPlot& plot, Entries e) {
+    const PlotInputs& in = plot.inputs;
+    const bool along = store.SELECTANG == 1.0f;
+    return same_values(in.values, e) && (along || same_table_angles(in.angles, e)) &&
+           same_colours(in.cross, e);
+}
+
+// Sets of at least this many points are checked in parts at the same time:
+// the check of a set of thousands of points is most of what putting the
+// plot back costs a frame.
+constexpr std::size_t kSplitEntries = 2048;
+
+bool same_entries_in_parts(const KeptPlot& plot, int parts) {
+    const std::size_t n = plot.inputs.values.size();
+    if (parts <= 0)
+        parts = n >= kSplitEntries ? parallel_parts() : 1;
+    parts =
+        static_cast<int>(std::min(static_cast<std::size_t>(parts), std::max<std::size_t>(n, 1)));
+    if (parts == 1)
+        return same_entries(plot, {0, n});
+    std::vector<uint8_t> same(static_cast<std::size_t>(parts), 0);
+    run_in_parts(parts, [&](int part) {
+        const auto cut = [&](int p) {
+            return n * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
+        };
+        same[static_cast<std::size_t>(part)] = same_entries(plot, {cut(part), cut(part + 1)});
+    });
+    return std::all_of(same.begin(), same.end(), [](uint8_t s) { return s != 0; });
 }
 
 } // namespace
 
-bool kept_plot_matches_store(int32_t WDTH, int32_t HGHT) {
+bool kept_plot_matches_store(int32_t WDTH, int32_t HGHT, int parts) {
     const KeptPlot& plot = kept();
     if (!plot.valid ||
         plot.inputs.values.size() != static_cast<std::size_t>(std::max(store.LINR, 0)))
         return false;
-    return same_frame(plot, WDTH, HGHT) && same_values(plot.inputs.values) &&
-           same_angles(plot.inputs.angles) && same_colours(plot.inputs.cross);
+    if (!same_frame(plot, WDTH, HGHT))
+        return false;
+    if (store.SELECTANG == 1.0f && !same_steps(plot))
+        return false;
+    return same_entries_in_parts(plot, parts);
 }
 
 namespace {
@@ -247,6 +292,9 @@ void keep_plot(PlotInputs inputs, const THRRC& PDATA, const ui::Bitmap& BTMP) {
     for (std::size_t k = 0; k < plot.points.size(); ++k)
         plot.points[k] = PDATA[static_cast<long>(k) + 1];
     plot.unit = polar1;
+    plot.along_step.reset();
+    if (store.SELECTANG == 1.0f)
+        plot.along_step = store.DNSTEP_ANGLE;
     plot.inputs = std::move(inputs);
     plot.valid = true;
 }

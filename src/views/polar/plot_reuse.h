@@ -41,8 +41,9 @@ bool kept_plot_drawn_from(const PlotInputs& inputs);
 // The same answer as kept_plot_drawn_from(current_plot_inputs(WDTH, HGHT)),
 // read straight from the store and stopping at the first difference: every
 // frame of the show asks, and building the inputs of every point only to
-// find them equal costs more than putting the plot back.
-bool kept_plot_matches_store(int32_t WDTH, int32_t HGHT);
+// find them equal costs more than putting the plot back. The points are
+// checked in `parts` runs at once (0: as many as pay for a set that large).
+bool kept_plot_matches_store(int32_t WDTH, int32_t HGHT, int parts = 0);
 
 // Puts the kept plot into BTMP, PDATA and the plot unit when it was drawn
 // from `inputs`; false (nothing changed) otherwise.

@@ -133,7 +133,8 @@ TEST_F(PlotReuse, AnUnchangedPlotIsPutBackAndAChangedOneIsNot) {
 
 // The check each frame makes against the store gives the answer of
 // building every input and comparing, over a seeded sweep of changes to
-// every table and scalar the inputs read, a change undone included.
+// every table and scalar the inputs read, a change undone included, and
+// whether the points are checked in one run or in several.
 TEST_F(PlotReuse, TheStoreCheckAnswersAsComparingTheBuiltInputs) {
     std::mt19937 random(8125);
     const auto pick = [&](int32_t lo, int32_t hi) {
@@ -170,6 +171,10 @@ TEST_F(PlotReuse, TheStoreCheckAnswersAsComparingTheBuiltInputs) {
         const int size = pick(0, 9) == 0 ? 300 : 448;
         const bool plain = kept_plot_drawn_from(current_plot_inputs(size, size));
         ASSERT_EQ(kept_plot_matches_store(size, size), plain) << "round " << round;
+        // Cut into runs of points checked at once, each run on its own.
+        for (const int parts : {1, 3, 64})
+            ASSERT_EQ(kept_plot_matches_store(size, size, parts), plain)
+                << "round " << round << " in " << parts;
         (plain ? hits : misses) += 1;
     }
     EXPECT_GT(hits, 40);
