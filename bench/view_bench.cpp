@@ -181,7 +181,7 @@ void BM_ShowFrameParts1024x746(benchmark::State& state) {
     Viewer viewer(set);
     TForm1& f = viewer.form();
     using Clock = std::chrono::steady_clock;
-    std::array<Clock::duration, 6> spent{};
+    std::array<Clock::duration, 5> spent{};
     auto timed = [&spent](int piece, auto&& work) {
         const auto start = Clock::now();
         work();
@@ -191,14 +191,15 @@ void BM_ShowFrameParts1024x746(benchmark::State& state) {
         store.SHOW_FIL =
             WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) + 2, film1.NUMB_OF_FILES);
         ui::Area changed;
-        timed(0, [&] { LOADMICROFILE(store.SHOW_FIL); });
-        timed(1, [&] { changed = copy_hotspot_picture(f.Fletform->Image1.picture()); });
-        timed(2, [&] { f.Fletform->Image1.refresh(changed); });
-        timed(3, [&] { HPSLEEP(0); });
-        timed(4, [&] { f.redraw_plot(); });
-        timed(5, [&] { NYLINIE(*f.Displayform2); });
+        timed(0, [&] {
+            changed = load_and_copy_hotspot(store.SHOW_FIL, f.Fletform->Image1.picture());
+        });
+        timed(1, [&] { f.Fletform->Image1.refresh(changed); });
+        timed(2, [&] { HPSLEEP(0); });
+        timed(3, [&] { f.redraw_plot(); });
+        timed(4, [&] { NYLINIE(*f.Displayform2); });
     }
-    static const char* const names[] = {"decode", "copy", "repaint", "events", "plot", "band"};
+    static const char* const names[] = {"decode_copy", "repaint", "events", "plot", "band"};
     for (std::size_t i = 0; i < spent.size(); ++i)
         state.counters[names[i]] =
             benchmark::Counter(std::chrono::duration<double, std::micro>(spent[i]).count(),

@@ -212,47 +212,87 @@ constexpr int64_t kSplitPixels = 128 * 1024;
 
 } // namespace
 
+namespace {
+
+// Whether a copy compares before it writes: equal sizes in SRCCOPY from
+// another bitmap.
+bool copy_compares(CopyMode mode, const Bitmap& target, const Bitmap& from, const Rect& dest,
+                   const Rect& src_rect) {
+    return mode == CopyMode::SRCCOPY && !dest.empty() && !src_rect.empty() &&
+           src_rect.width() == dest.width() && src_rect.height() == dest.height() &&
+           &from != &target;
+}
+
+// The pixels of dest inside the target whose source lies on FROM, as
+// copy_unscaled takes them, and the offset (dx, dy) of their source.
+struct ComparedPart {
+    Rect area;
+    int dx = 0;
+    int dy = 0;
+};
+
+ComparedPart compared_part(const Bitmap& target, const Bitmap& from, const Rect& dest,
+                           const Rect& src_rect) {
+    const Rect d = clipped(dest, target);
+    ComparedPart part;
+    part.dx = src_rect.left - dest.left;
+    part.dy = src_rect.top - dest.top;
+    part.area = {std::max(d.left, -part.dx), std::max(d.top, -part.dy),
+                 std::min(d.right, from.width() - part.dx),
+                 std::min(d.bottom, from.height() - part.dy)};
+    return part;
+}
+
+} // namespace
+
 Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect) {
     Bitmap& target = *m_bitmap;
     const Bitmap& from = source.bitmap();
-    const bool plain = m_copy_mode == CopyMode::SRCCOPY && !dest.empty() && !src_rect.empty() &&
-                       src_rect.width() == dest.width() && src_rect.height() == dest.height() &&
-                       &from != &target;
-    if (!plain) {
+    if (!copy_compares(m_copy_mode, target, from, dest, src_rect)) {
         copy_rect(dest, source, src_rect);
         const bool copied =
             !dest.empty() && (m_copy_mode == CopyMode::BLACKNESS || !src_rect.empty());
         const Rect d = clipped(dest, target);
         return copied && !d.empty() ? Area{{d}} : Area{};
     }
-    // The pixels of D whose source lies on FROM, as copy_unscaled takes them.
-    const Rect d = clipped(dest, target);
-    const int dx = src_rect.left - dest.left;
-    const int dy = src_rect.top - dest.top;
-    const int left = std::max(d.left, -dx);
-    const int right = std::min(d.right, from.width() - dx);
-    const int top = std::max(d.top, -dy);
-    const int bottom = std::min(d.bottom, from.height() - dy);
+    const ComparedPart part = compared_part(target, from, dest, src_rect);
+    const Rect& a = part.area;
     Area area;
-    if (left >= right || top >= bottom)
+    if (a.empty())
         return area;
-    const int width = right - left;
-    const int bands = row_blocks(bottom - top, kTileRows);
+    const int bands = row_blocks(a.height(), kTileRows);
     // Large copies compare and copy bands of tiles at the same time, each
     // part keeping its own rectangles, joined in order afterwards.
-    const int parts = static_cast<int64_t>(width) * (bottom - top) >= kSplitPixels
+    const int parts = static_cast<int64_t>(a.width()) * a.height() >= kSplitPixels
                           ? std::min(interleaved_parts(), bands)
                           : 1;
     std::vector<std::vector<Rect>> found(static_cast<std::size_t>(parts));
-    run_in_parts(parts, [&](int part) {
-        const RowRange mine = part_rows_in_blocks(bottom - top, parts, part, kTileRows);
-        copy_changed_tiles(target, from, {left, top + mine.first, right, top + mine.last}, dx, dy,
-                           found[static_cast<std::size_t>(part)]);
+    run_in_parts(parts, [&](int p) {
+        const RowRange mine = part_rows_in_blocks(a.height(), parts, p, kTileRows);
+        copy_changed_tiles(target, from, {a.left, a.top + mine.first, a.right, a.top + mine.last},
+                           part.dx, part.dy, found[static_cast<std::size_t>(p)]);
     });
     for (const std::vector<Rect>& rects : found)
         area.rects.insert(area.rects.end(), rects.begin(), rects.end());
     target.changed(area);
     return area;
+}
+
+bool Canvas::copy_band_changes(const Rect& dest, const Canvas& source, const Rect& src_rect,
+                               int first, int last, std::vector<Rect>& changed) {
+    Bitmap& target = *m_bitmap;
+    const Bitmap& from = source.bitmap();
+    if (!copy_compares(m_copy_mode, target, from, dest, src_rect) || first < 0 ||
+        first % kTileRows != 0)
+        return false;
+    const ComparedPart part = compared_part(target, from, dest, src_rect);
+    const Rect& a = part.area;
+    if (a.empty() || first >= a.height() || last <= first)
+        return true;
+    const int bottom = a.top + std::min(last, a.height());
+    copy_changed_tiles(target, from, {a.left, a.top + first, a.right, bottom}, part.dx, part.dy,
+                       changed);
+    return true;
 }
 
 void Canvas::copy_rect(const Rect& dest, const Canvas& source, const Rect& src_rect) {

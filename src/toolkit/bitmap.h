@@ -126,6 +126,18 @@ public:
     // any other copy is copy_rect and returns the destination clipped to
     // the bitmap.
     Area copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect);
+    // One band of that copy: rows first .. last - 1 of the copied part (the
+    // part of dest inside this bitmap whose source lies on the source
+    // bitmap), counted from its top, `first` a multiple of kPartRowBlock so
+    // that the band's tiles are tiles of the whole copy. For a source drawn
+    // by bands of rows on several threads, each band copied by the thread
+    // that drew it while its pixels are still in that core's cache. Adds the
+    // band's changed tiles to `changed`, in the order copy_rect_changes
+    // gives them, and marks nothing: bands may run at the same time, and the
+    // caller marks their joined area once. False, copying nothing, when
+    // copy_rect_changes would not compare or `first` is off a tile edge.
+    bool copy_band_changes(const Rect& dest, const Canvas& source, const Rect& src_rect, int first,
+                           int last, std::vector<Rect>& changed);
 
 private:
     Bitmap* m_bitmap;

@@ -364,6 +364,86 @@ TEST_F(CopyChanges, AnUnchangedPictureMarksNothing) {
     EXPECT_EQ(target.pixel(299, 39), source.pixel(299, 39));
 }
 
+// A copy made band by band, the bands of any number of tile rows and run on
+// several threads, writes the pixels and finds the rectangles of the whole
+// copy, in its order, and marks nothing.
+TEST_F(CopyChanges, BandsOfACopyMakeTheWholeCopy) {
+    for (int round = 0; round < 120; ++round) {
+        const bool large = round % 10 == 1;
+        const int w = large ? 600 + below(300) : 1 + below(200);
+        const int h = large ? 230 + below(100) : 1 + below(90);
+        const Bitmap before = random_bitmap(w, h);
+        const Bitmap source = below(3) == 0 ? random_bitmap(w + below(9) - 4, h + below(9) - 4)
+                                            : changed_copy(before);
+        Rect dest = round % 2 == 0 ? Rect{0, 0, w, h} : random_rect(w, h);
+        if (dest.empty())
+            dest = {0, 0, w, h};
+        const Rect src = dest;
+
+        Bitmap whole = before;
+        const Area area = whole.canvas().copy_rect_changes(dest, source.canvas(), src);
+
+        // Bands of 1 to 4 tile rows, the last one reaching beyond the copy.
+        std::vector<int> edges{0};
+        while (edges.back() < h + 16)
+            edges.push_back(edges.back() + 16 * (1 + below(4)));
+        Bitmap banded = before;
+        int marks = 0;
+        banded.set_on_change([&](const Rect&) { ++marks; });
+        std::vector<std::vector<Rect>> found(edges.size() - 1);
+        std::vector<char> compared(edges.size() - 1, 0);
+        run_in_parts(static_cast<int>(found.size()), [&](int b) {
+            const auto k = static_cast<std::size_t>(b);
+            compared[k] = banded.canvas().copy_band_changes(dest, source.canvas(), src, edges[k],
+                                                            edges[k + 1], found[k]);
+        });
+        std::vector<Rect> joined;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            ASSERT_TRUE(compared[k]) << "round " << round;
+            joined.insert(joined.end(), found[k].begin(), found[k].end());
+        }
+        ASSERT_EQ(joined, area.rects) << "round " << round;
+        EXPECT_EQ(marks, 0) << "round " << round;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(banded.pixel(x, y), whole.pixel(x, y))
+                    << "round " << round << " at " << x << "," << y;
+    }
+}
+
+// A band off a tile edge, or a copy that does not compare, copies nothing.
+TEST_F(CopyChanges, ABandOfACopyThatDoesNotCompareCopiesNothing) {
+    const Bitmap source = random_bitmap(40, 40);
+    struct Case {
+        const char* name;
+        CopyMode mode;
+        Rect src;
+        int first;
+        bool same_bitmap;
+    };
+    const Case cases[] = {
+        {"off a tile edge", CopyMode::SRCCOPY, {0, 0, 40, 40}, 8, false},
+        {"before the copy", CopyMode::SRCCOPY, {0, 0, 40, 40}, -16, false},
+        {"blackness", CopyMode::BLACKNESS, {0, 0, 40, 40}, 0, false},
+        {"scaled", CopyMode::SRCCOPY, {0, 0, 20, 20}, 0, false},
+        {"within one bitmap", CopyMode::SRCCOPY, {0, 0, 40, 40}, 0, true},
+    };
+    for (const Case& c : cases) {
+        const Bitmap before = random_bitmap(40, 40);
+        Bitmap target = before;
+        target.canvas().set_copy_mode(c.mode);
+        std::vector<Rect> found;
+        const Canvas& from = c.same_bitmap ? target.canvas() : source.canvas();
+        EXPECT_FALSE(target.canvas().copy_band_changes({0, 0, 40, 40}, from, c.src, c.first,
+                                                       c.first + 16, found))
+            << c.name;
+        EXPECT_TRUE(found.empty()) << c.name;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(target.pixel(x, y), before.pixel(x, y)) << c.name;
+    }
+}
+
 TEST_F(CopyChanges, OtherCopiesAreCopyRectAndReportTheirDestination) {
     const Bitmap source = random_bitmap(20, 10);
     struct Case {

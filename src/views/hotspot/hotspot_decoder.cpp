@@ -295,6 +295,8 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
         const RowRange band = part_rows_in_blocks(rows, parts, part, ui::kPartRowBlock);
         CellWriter cells(cols, rows, drawn, band.first + 1, band.last);
         decode_runs(runs, cells);
+        if (drawn && drawn->band_drawn && band.first < band.last)
+            (*drawn->band_drawn)(band.first, band.last);
         if (part == parts - 1)
             last = cells;
     });

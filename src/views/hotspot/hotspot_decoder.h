@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "toolkit/bitmap.h"
 
@@ -18,12 +19,19 @@ namespace vistel {
 // The colour of every colour index as the hot-spot image draws it.
 using HotspotPalette = std::array<ui::Color, 256>;
 
+// Told of each band of rows the decoder has finished drawing, rows
+// first .. last - 1 of the bitmap, on the thread that drew it; bands run at
+// the same time. The band's rows hold what the section gave them: all of
+// their pixels unless the section was cut short.
+using HotspotBandDrawn = std::function<void(int first, int last)>;
+
 // Where the decoder also draws the cells it decodes, one pixel per cell:
 // cell (r, k) becomes pixel (k - 1, r - 1) of `bitmap` in `colours`[v]. A
 // bitmap of another size than MAX_COL x MAX_ROW is not drawn.
 struct HotspotPixels {
     ui::Bitmap* bitmap = nullptr;
     const HotspotPalette* colours = nullptr;
+    const HotspotBandDrawn* band_drawn = nullptr; // none: nobody is told
 };
 
 enum class HotspotSection {

@@ -77,34 +77,39 @@ void draw_hotspot_cells(ui::Bitmap& bitmap, int32_t cells) {
     }
 }
 
-HotspotDecode LOADMICROFILE(int32_t SFIL) {
+LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
     ui::Bitmap& bitmap = film1.MYBITMAP;
     const int32_t w = hotspot_width();
     const int32_t h = hotspot_height();
     bitmap.set_height(h);
     bitmap.set_width(w);
 
+    LoadedImage loaded;
     if (store.FILMZOOM != 1) {
         bitmap.canvas().rectangle(0, 0, w, h);
-        const HotspotDecode decoded = decode_hotspot_section(SFIL);
-        draw_hotspot_cells(bitmap, decoded.cells);
+        loaded.decoded = decode_hotspot_section(SFIL);
+        draw_hotspot_cells(bitmap, loaded.decoded.cells);
         bitmap.changed();
-        return decoded;
+        return loaded;
     }
     // One pixel per cell: the runs are drawn as they are decoded, a fill per
     // run. A full image covers every pixel of the rectangle, so only an image
     // cut short needs it, under the cells decoded.
     const HotspotPalette palette = hotspot_palette();
-    const HotspotPixels pixels{&bitmap, &palette};
-    const HotspotDecode decoded = decode_hotspot_section(SFIL, &pixels);
-    const bool covered =
-        decoded.status == HotspotSection::Full && w == store.MAX_COL && h == store.MAX_ROW;
-    if (!covered) {
+    const HotspotPixels pixels{&bitmap, &palette, band_drawn};
+    loaded.decoded = decode_hotspot_section(SFIL, &pixels);
+    loaded.drawn_in_bands =
+        loaded.decoded.status == HotspotSection::Full && w == store.MAX_COL && h == store.MAX_ROW;
+    if (!loaded.drawn_in_bands) {
         bitmap.canvas().rectangle(0, 0, w, h);
-        draw_hotspot_cells(bitmap, decoded.cells);
+        draw_hotspot_cells(bitmap, loaded.decoded.cells);
     }
     bitmap.changed();
-    return decoded;
+    return loaded;
+}
+
+HotspotDecode LOADMICROFILE(int32_t SFIL) {
+    return load_micro_file(SFIL, nullptr).decoded;
 }
 
 } // namespace vistel

@@ -34,4 +34,15 @@ void draw_hotspot_cells(ui::Bitmap& bitmap, int32_t cells);
 // of it shows.
 HotspotDecode LOADMICROFILE(int32_t SFIL);
 
+// LOADMICROFILE, telling `band_drawn` (if any) of each band of rows of
+// MYBITMAP the decoder finishes drawing. `drawn_in_bands` says whether the
+// bands told hold the picture as it ends: false when the bitmap was drawn
+// again after the decoding (a zoom other than 1, a point without data, an
+// image cut short), and then some or all of it was told to nobody.
+struct LoadedImage {
+    HotspotDecode decoded;
+    bool drawn_in_bands = false;
+};
+LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn);
+
 } // namespace vistel

@@ -60,8 +60,14 @@ void UPDATE_SCREEN(bool SETSIZE, TFletform& FFORM) {
 }
 
 void SHOW_ONE_FILE(int32_t SFIL, bool SETSIZE, TFletform& FFORM) {
-    LOADMICROFILE(SFIL);
-    UPDATE_SCREEN(SETSIZE, FFORM);
+    if (SETSIZE) {
+        // Fitting the window lets the toolkit handle events between the
+        // drawing and the copy.
+        LOADMICROFILE(SFIL);
+        UPDATE_SCREEN(true, FFORM);
+    } else {
+        FFORM.Image1.refresh(load_and_copy_hotspot(SFIL, FFORM.Image1.picture()));
+    }
     HPSLEEP(store.SOVETID);
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "hotspot_section.h"
 #include "shell/store.h"
 #include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_screen.h"
 #include "views/profile/colour_table.h"
 
 namespace vistel {
@@ -258,6 +260,78 @@ TEST_F(HotspotDrawingSweep, DrawingWhileDecodingGivesThePlainPicture) {
     // Both kinds of section were met often.
     EXPECT_GT(full, 100);
     EXPECT_GT(short_of_it, 30);
+}
+
+// Copying each band into the window's picture as soon as it is decoded
+// leaves the bitmap, the cells and the picture as decoding and then copying
+// the whole image do, and marks at least what that copy marks: the same
+// rectangles in the same order when the decoded bands are the picture.
+// Images large enough to be decoded by bands, full and cut short, zoomed,
+// and pictures smaller than the image or holding something else.
+TEST_F(HotspotDrawingSweep, CopyingEachBandAsItIsDecodedGivesTheSeparateCopy) {
+    int32_t in_bands = 0, drawn_again = 0;
+    for (int round = 0; round < 60; ++round) {
+        const bool large = round % 3 != 0;
+        const int32_t cols = large ? 300 + below(725) : 1 + below(40);
+        const int32_t rows = large ? 220 + below(100) : 1 + below(30);
+        set_image_size(cols, rows, below(8) == 0 ? 2 : 1);
+        const int32_t behind = place_point(1, 0, random_section(cols * rows));
+        place_point(2, behind, random_section(cols * rows));
+        // The point shown before, in the bitmap, the cells and the picture.
+        LOADMICROFILE(2);
+        const ui::Bitmap bitmap_before = film1.MYBITMAP;
+        const std::vector<int32_t> cells_before = cells_of_rows(rows + 1);
+        ui::Bitmap picture_before(below(4) == 0 ? 20 : 1280, below(4) == 0 ? 10 : rows + 40);
+        copy_hotspot_picture(picture_before);
+        for (int k = 0; k < 50; ++k)
+            picture_before.set_pixel(below(picture_before.width()), below(picture_before.height()),
+                                     ui::kRed);
+
+        ui::Bitmap separate = picture_before;
+        const HotspotDecode decoded = LOADMICROFILE(1);
+        const ui::Area separate_area = copy_hotspot_picture(separate);
+        const ui::Bitmap bitmap_after = film1.MYBITMAP;
+        const std::vector<int32_t> cells_after = cells_of_rows(rows + 1);
+
+        film1.MYBITMAP = bitmap_before;
+        for (int32_t r = 1; r <= rows + 1; ++r)
+            for (int32_t k = 1; k <= NO_OF_PIXELS; ++k)
+                store.FILMIMAGE[r][k] =
+                    cells_before[static_cast<std::size_t>((r - 1) * NO_OF_PIXELS + k - 1)];
+        ui::Bitmap banded = picture_before;
+        const ui::Area banded_area = load_and_copy_hotspot(1, banded);
+
+        const bool bands = decoded.status == HotspotSection::Full && store.FILMZOOM == 1;
+        (bands ? in_bands : drawn_again)++;
+        ASSERT_EQ(cells_of_rows(rows + 1), cells_after) << "round " << round;
+        ASSERT_EQ(film1.MYBITMAP.width(), bitmap_after.width());
+        ASSERT_EQ(film1.MYBITMAP.height(), bitmap_after.height());
+        ASSERT_EQ(banded.width(), separate.width());
+        ASSERT_EQ(banded.height(), separate.height());
+        for (int32_t y = 0; y < separate.height(); ++y)
+            for (int32_t x = 0; x < separate.width(); ++x) {
+                ASSERT_EQ(banded.pixel(x, y), separate.pixel(x, y))
+                    << "round " << round << " at " << x << "," << y;
+                if (film1.MYBITMAP.contains(x, y)) {
+                    ASSERT_EQ(film1.MYBITMAP.pixel(x, y), bitmap_after.pixel(x, y));
+                }
+            }
+        if (bands) {
+            ASSERT_EQ(banded_area.rects, separate_area.rects) << "round " << round;
+            continue;
+        }
+        for (const ui::Rect& r : separate_area.rects)
+            for (int32_t y = r.top; y < r.bottom; ++y)
+                for (int32_t x = r.left; x < r.right; ++x)
+                    ASSERT_TRUE(std::any_of(banded_area.rects.begin(), banded_area.rects.end(),
+                                            [&](const ui::Rect& b) {
+                                                return x >= b.left && x < b.right && y >= b.top &&
+                                                       y < b.bottom;
+                                            }))
+                        << "round " << round << " at " << x << "," << y;
+    }
+    EXPECT_GT(in_bands, 15);
+    EXPECT_GT(drawn_again, 10);
 }
 
 } // namespace
