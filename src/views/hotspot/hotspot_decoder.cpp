@@ -10,6 +10,7 @@
 
 #include "files/codec.h"
 #include "shell/store.h"
+#include "support/fill_words.h"
 #include "support/parallel_parts.h"
 
 namespace vistel {
@@ -18,6 +19,9 @@ namespace {
 
 // A count byte of 0 says that an integer item with the count follows.
 constexpr uint8_t kLongCount = 0;
+
+// From this many cells on a run is written by fill_words.
+constexpr int32_t kLongRun = 64;
 
 struct Region {
     int32_t base = 0; // STARTOFDATA: byte p of the region is FILEBUFFERS[base + p]
@@ -35,8 +39,17 @@ bool region_inside_store(const Region& region, int32_t first) {
 // ends: runs of eight and more are written in blocks of eight, the last
 // block overlapping the one before; shorter ones in two blocks of four that
 // overlap, or in three single stores that do. Inlined into the decoding
-// loop: a call per run costs as much as the run.
+// loop: a call per run costs as much as the run. Long runs, most of the
+// cells of an image, go to the widest stores the processor has, where the
+// call is paid for.
 template <typename T> [[gnu::always_inline]] inline void fill_run(T* p, int32_t n, T v) {
+    static_assert(sizeof(T) == sizeof(std::uint32_t));
+    if (n >= kLongRun) {
+        // Cells are signed, pixels unsigned: the same 32 bits either way.
+        fill_words(reinterpret_cast<std::uint32_t*>(p), static_cast<std::size_t>(n),
+                   static_cast<std::uint32_t>(v));
+        return;
+    }
     if (n >= 8) {
         T block[8];
         std::fill_n(block, 8, v);
