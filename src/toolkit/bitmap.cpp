@@ -210,10 +210,6 @@ void copy_changed_tiles(Bitmap& target, const Bitmap& from, const Rect& d, int d
 // From this many pixels on, a comparing copy is split over threads.
 constexpr int64_t kSplitPixels = 128 * 1024;
 
-} // namespace
-
-namespace {
-
 // Whether a copy compares before it writes: equal sizes in SRCCOPY from
 // another bitmap.
 bool copy_compares(CopyMode mode, const Bitmap& target, const Bitmap& from, const Rect& dest,
