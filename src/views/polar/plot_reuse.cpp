@@ -213,10 +213,9 @@ bool same_entries_in_parts(const KeptPlot& plot, int parts) {
         return same_entries(plot, {0, n});
     std::vector<uint8_t> same(static_cast<std::size_t>(parts), 0);
     run_in_parts(parts, [&](int part) {
-        const auto cut = [&](int p) {
-            return n * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
-        };
-        same[static_cast<std::size_t>(part)] = same_entries(plot, {cut(part), cut(part + 1)});
+        const RowRange r = part_rows(static_cast<int>(n), parts, part);
+        same[static_cast<std::size_t>(part)] = same_entries(
+            plot, {static_cast<std::size_t>(r.first), static_cast<std::size_t>(r.last)});
     });
     return std::all_of(same.begin(), same.end(), [](uint8_t s) { return s != 0; });
 }
