@@ -5,10 +5,11 @@ Starts the real `vistel` binary, answers its open dialog by typing the demo
 set's path with xdotool, waits for the windows, takes screenshots and checks
 real pixels: the polar plot holds red curve pixels and black rings, the
 hot-spot window shows point 1's image, the range profile window shows bands.
-Then it clicks "Start show" and "Pause/Stop" and checks that the radial line
-to the current point moved, saves the polar plot through the save dialog
-(byte for byte what `vistel-cli render polar` writes), starts the show again
-and closes the main window, which must end the program at once.
+Then it clicks "Start show" and "Pause/Stop", checks that the radial line
+to the current point moved and that the stopped views agree on the point,
+saves the polar plot through the save dialog (byte for byte what
+`vistel-cli render polar` writes), starts the show again and closes the
+main window, which must end the program at once.
 
 Usage: viewer_e2e.py VISTEL VISTEL_CLI WORKDIR
 """
@@ -270,9 +271,18 @@ def main():
             return (blue_pixels(first),) if first == plot_region() else None
 
         (after,) = wait_for("\"Pause/Stop\" stops the show", stopped)
-        check(after != before, "the show left the current display number moved")
+        # The show runs round and round, so it may stop at point 1 again;
+        # then the hot-spot window must show point 1's image too, and
+        # otherwise must not. A raised window may take a moment to repaint,
+        # so only the image awaited is polled for.
+        if after == before:
+            wait_for("the show stopped at point 1 again and the hot-spot window shows its image",
+                     hotspot_shown)
+        else:
+            check(not hotspot_shown(), "the hot-spot window left point 1's image with the show")
 
         saved = os.path.join(work, "viewer_plot.bmp")
+        xdotool("windowraise", main_window)
         click(main_window, 104 + 72, 464 + 12)  # "Save polar plot, size:"
         type_into_dialog("Save", saved)
         deadline = time.time() + 10
