@@ -1,8 +1,10 @@
 #include "views/hotspot/hotspot_decoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -142,6 +144,12 @@ struct Runs {
     int32_t start;
 };
 
+// Where a run begins: its count byte's position and the cell it starts at.
+struct RunStart {
+    int32_t pos = 0;
+    int64_t cell = 0;
+};
+
 // One run: `length` cells (at least one, whatever the count says) of
 // colour index v.
 struct Run {
@@ -154,12 +162,14 @@ struct Run {
 // into the next point's bytes.
 class RunReader {
 public:
-    explicit RunReader(const Runs& runs)
-        : m_buf(*runs.buf), m_region(runs.region), m_pos(runs.start),
+    RunReader(const Runs& runs, int32_t pos)
+        : m_buf(*runs.buf), m_region(runs.region), m_pos(pos),
           // The single bytes of the runs are taken straight from the
           // region, as GETMICBYTE would take them: a frame has some hundred
           // thousand runs.
           m_bytes(m_buf.at_ptr(runs.region.base + 1)) {}
+
+    int32_t pos() const { return m_pos; }
 
     // False at the end of the region or of its bytes.
     [[gnu::always_inline]] bool next(Run& run) {
@@ -177,8 +187,8 @@ public:
 
     // Passes over the runs of a short count that end at or before cell
     // `until`, `at` being the cell the next run starts at: how the writer of
-    // a band gets to its rows. The writer of the last band passes nearly
-    // every run of the image, one at a time a good part of a frame; with
+    // a band gets to its rows. A writer that starts from the top passes
+    // every run above its rows, one at a time a good part of a frame; with
     // SSE2 eight runs at once are summed while no count among them is 0
     // (a long count follows) and they end before `until`. Only bytes of the
     // region are read.
@@ -226,17 +236,24 @@ private:
     const uint8_t* m_bytes;
 };
 
-void decode_runs(const Runs& runs, CellWriter& cells) {
-    RunReader reader(runs);
+// Decodes the runs from `from` on (a run that starts at or before the
+// writer's first cell) into the writer's rows. Once the rows are written,
+// gives where the last run read begins: a run that ends at or beyond the
+// rows, from which the writer of the next rows can start.
+std::optional<RunStart> decode_runs(const Runs& runs, RunStart from, CellWriter& cells) {
+    RunReader reader(runs, from.pos);
     Run run{};
+    RunStart last = from;
     // The runs in front of the writer's rows are only counted, in a loop
-    // that writes nothing: the writer of the last rows follows nearly all
-    // runs of the image, and this is what it spends most of its time on.
+    // that writes nothing.
     const int64_t first_cell = cells.first_cell();
-    int64_t at = 0;
+    int64_t at = from.cell;
     while (at < first_cell) {
         reader.skip_short_runs(first_cell, at);
-        if (at >= first_cell || !reader.next(run))
+        if (at >= first_cell)
+            break;
+        last = {reader.pos(), at};
+        if (!reader.next(run))
             break;
         const int64_t end = at + std::max<int32_t>(run.length, 1);
         if (end > first_cell) {
@@ -248,11 +265,52 @@ void decode_runs(const Runs& runs, CellWriter& cells) {
     if (at <= first_cell) {
         cells.move_to(at);
         if (at < first_cell)
-            return;
+            return std::nullopt;
     }
-    while (!cells.done() && reader.next(run))
+    while (!cells.done()) {
+        last = {reader.pos(), at};
+        if (!reader.next(run))
+            return std::nullopt;
         cells.fill(run.length, run.v);
+        at += std::max<int32_t>(run.length, 1);
+    }
+    return last;
 }
+
+// Where each band's writer left the runs, for the writers of the bands
+// below it. Following the runs from the top to a band costs the writer of
+// a low band a good part of a frame; the bands are decoded a few rounds
+// one after the other on each thread, so the band above has mostly been
+// written by then, and a writer starts where the nearest band above it
+// that is done left off. Where a writer starts changes nothing it writes.
+class BandEnds {
+public:
+    explicit BandEnds(int parts) : m_ends(static_cast<std::size_t>(parts)) {}
+
+    // Cells are counted in 32 bits here.
+    static_assert(int64_t{THHLINT::high} * THRRINT::high <= int64_t{UINT32_MAX});
+
+    void publish(int part, const RunStart& end) {
+        // A position is at least 1, so 0 says that nothing was published.
+        const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(end.pos)) << 32) |
+                                static_cast<uint32_t>(end.cell);
+        m_ends[static_cast<std::size_t>(part)].store(packed, std::memory_order_release);
+    }
+
+    RunStart start_for(int part, const RunStart& first) const {
+        for (int p = part - 1; p >= 0; --p) {
+            const uint64_t packed =
+                m_ends[static_cast<std::size_t>(p)].load(std::memory_order_acquire);
+            if (packed != 0)
+                return {static_cast<int32_t>(packed >> 32),
+                        static_cast<int64_t>(packed & 0xFFFFFFFFu)};
+        }
+        return first;
+    }
+
+private:
+    std::vector<std::atomic<uint64_t>> m_ends;
+};
 
 // Images from this many cells on are decoded by bands of rows at the same
 // time: writing the cells and pixels of a large image is bound by memory,
@@ -304,10 +362,12 @@ HotspotDecode decode_hotspot_section(int32_t SFIL, const HotspotPixels* pixels, 
     // The last band's writer follows the runs to the end, as one writer of
     // the whole image would.
     std::optional<CellWriter> last;
+    BandEnds ends(parts);
     run_in_parts(parts, [&](int part) {
         const RowRange band = part_rows_in_blocks(rows, parts, part, ui::kPartRowBlock);
         CellWriter cells(cols, rows, drawn, band.first + 1, band.last);
-        decode_runs(runs, cells);
+        if (const auto end = decode_runs(runs, ends.start_for(part, {runs.start, 0}), cells))
+            ends.publish(part, *end);
         if (drawn && drawn->band_drawn && band.first < band.last)
             (*drawn->band_drawn)(band.first, band.last);
         if (part == parts - 1)
