@@ -10,6 +10,10 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace vistel::ui {
 namespace {
@@ -65,20 +69,54 @@ void Button::click() {
 }
 
 Edit::Edit(Container& parent)
-    : Control(parent, new QLineEdit(parent.client())), m_edit(static_cast<QLineEdit*>(widget())) {
+    : Control(parent, new QLineEdit(parent.client())), m_edit(static_cast<QLineEdit*>(widget())),
+      m_pace(new QTimer(m_edit)) {
     // textEdited comes from the user only; changes from code run the
-    // handler in set_text.
-    QObject::connect(m_edit, &QLineEdit::textEdited, [this] { run_change(false); });
+    // handler in set_text. What the user types is newer than a text from
+    // code still to be shown.
+    QObject::connect(m_edit, &QLineEdit::textEdited, [this] {
+        m_pending.reset();
+        m_pace->stop();
+        run_change(false);
+    });
+    m_pace->setSingleShot(true);
+    m_pace->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_pace, &QTimer::timeout, [this] { show_pending(); });
     keep_field_panel(*m_edit);
 }
 
 std::string Edit::text() const {
-    return from_qt(m_edit->text());
+    return m_pending ? *m_pending : from_qt(m_edit->text());
 }
 
 void Edit::set_text(const std::string& text) {
-    m_edit->setText(to_qt(text));
+    show_text(text);
     run_change(true);
+}
+
+void Edit::show_text(const std::string& text) {
+    if (m_pending) {
+        *m_pending = text;
+        return;
+    }
+    const auto since = std::chrono::steady_clock::now() - m_shown;
+    if (since >= kTextInterval) {
+        m_pending = text;
+        show_pending();
+        return;
+    }
+    m_pending = text;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(kTextInterval - since);
+    m_pace->start(std::max(wait, std::chrono::milliseconds{1}));
+}
+
+void Edit::show_pending() {
+    if (!m_pending)
+        return;
+    // Taken out first: setText can run code that sets the text again.
+    const std::string text = *std::exchange(m_pending, std::nullopt);
+    m_shown = std::chrono::steady_clock::now();
+    m_edit->setText(to_qt(text));
 }
 
 void Edit::run_change(bool from_code) {

@@ -15,11 +15,14 @@
 
 #include "toolkit/control.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QPushButton;
 class QCheckBox;
 class QRadioButton;
@@ -47,6 +50,14 @@ class Edit : public Control {
 public:
     explicit Edit(Container& parent);
 
+    // A text set from code is the field's text at once: text() gives it and
+    // the change handler runs. On screen a field takes a new text from code
+    // at most once per kTextInterval and the latest one at the end of it: a
+    // running show sets a few fields thousands of times a second, and Qt
+    // lays out and paints a field's text anew each time, which cost a frame
+    // of the show more than its pictures; a screen shows some 60 a second.
+    static constexpr std::chrono::milliseconds kTextInterval{16};
+
     std::string text() const;
     void set_text(const std::string& text);
     Color color() const { return m_color; }
@@ -58,8 +69,13 @@ public:
 
 private:
     void run_change(bool from_code);
+    void show_text(const std::string& text);
+    void show_pending();
 
     QLineEdit* m_edit;
+    QTimer* m_pace;
+    std::optional<std::string> m_pending;
+    std::chrono::steady_clock::time_point m_shown{};
     Color m_color = kWhite;
     bool m_in_change = false;
 };

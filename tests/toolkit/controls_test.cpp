@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vistel::ui {
@@ -48,6 +51,51 @@ TEST_F(Controls, EditHandlerThatRewritesItsOwnTextRunsOnce) {
     e.set_text("1");
     EXPECT_EQ(log, (std::vector<std::string>{"e 1", "other  1"}));
     EXPECT_EQ(e.text(), " 1");
+}
+
+// Runs the event loop until `done` or a second has passed.
+template <typename Done> bool process_until(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+TEST_F(Controls, EditShowsTextsFromCodeOncePerIntervalAndTheLatestAtItsEnd) {
+    Edit e(window);
+    auto* field = static_cast<QLineEdit*>(e.widget());
+    std::vector<std::string> shown;
+    QObject::connect(field, &QLineEdit::textChanged,
+                     [&](const QString& t) { shown.push_back(t.toStdString()); });
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i <= 200; ++i) {
+        e.set_text(std::to_string(i));
+        ASSERT_EQ(e.text(), std::to_string(i));
+    }
+    // The first text at once, then at most one per interval that passed.
+    const auto intervals = (std::chrono::steady_clock::now() - start) / Edit::kTextInterval;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "1");
+    EXPECT_LE(static_cast<long long>(shown.size()), 1 + static_cast<long long>(intervals));
+    EXPECT_TRUE(process_until([&] { return field->text() == "200"; }));
+    EXPECT_EQ(shown.back(), "200");
+
+    // After a quiet interval a text is shown at once again.
+    std::this_thread::sleep_for(Edit::kTextInterval + std::chrono::milliseconds(2));
+    e.set_text("x");
+    EXPECT_EQ(field->text(), "x");
+
+    // Typing wins over a text from code still to be shown.
+    for (int i = 0; i < 100 && e.text() == field->text().toStdString(); ++i)
+        e.set_text("from code " + std::to_string(i));
+    ASSERT_NE(e.text(), field->text().toStdString());
+    const std::string typed_into = field->text().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(field, &key);
+    EXPECT_EQ(e.text(), typed_into + "5");
+    std::this_thread::sleep_for(Edit::kTextInterval + std::chrono::milliseconds(2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text().toStdString(), typed_into + "5");
 }
 
 TEST_F(Controls, CheckBoxRunsChangeThenClickOnlyWhenTheStateChanges) {
