@@ -207,7 +207,12 @@ def main():
     micro = sorted(os.path.join(demo, f) for f in os.listdir(demo))
     run(cli, "pack", "--force", "-o", packed, *micro)
 
-    viewer = subprocess.Popen([vistel], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # The viewer gets settings of its own, so that its file dialogs do not
+    # start from the directories and history of earlier runs.
+    settings = os.path.join(work, "config")
+    os.makedirs(settings, exist_ok=True)
+    viewer = subprocess.Popen([vistel], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              env=dict(os.environ, XDG_CONFIG_HOME=settings))
     try:
         type_into_dialog("Open vistel files", packed)
         main_window = find_window(MAIN_TITLE)

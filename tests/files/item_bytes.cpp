@@ -4,18 +4,48 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "shell/store.h"
 
 namespace vistel::test {
 
+namespace {
+
+// The paths handed out, removed when the test program ends: a run of the
+// tests leaves nothing in the temporary directory, which file dialogs and
+// other runs read.
+class Removal {
+public:
+    ~Removal() {
+        for (const std::string& path : m_paths)
+            std::remove(path.c_str());
+    }
+    void add(const std::string& path) {
+        std::lock_guard lock(m_mutex);
+        m_paths.push_back(path);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_paths;
+};
+
+} // namespace
+
 std::string temp_path(const std::string& stem) {
     static std::atomic<int> counter{0};
-    return ::testing::TempDir() + "vistel_" + std::to_string(::getpid()) + "_" +
-           std::to_string(counter++) + "_" + stem;
+    static Removal removal;
+    std::string path = ::testing::TempDir() + "vistel_" + std::to_string(::getpid()) + "_" +
+                       std::to_string(counter++) + "_" + stem;
+    removal.add(path);
+    return path;
 }
 
 void write_bytes(const std::string& path, const Bytes& bytes) {
