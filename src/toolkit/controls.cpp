@@ -95,17 +95,15 @@ void Edit::set_text(const std::string& text) {
 }
 
 void Edit::show_text(const std::string& text) {
-    if (m_pending) {
-        *m_pending = text;
+    const bool waiting = m_pending.has_value();
+    m_pending = text;
+    if (waiting)
         return;
-    }
     const auto since = std::chrono::steady_clock::now() - m_shown;
     if (since >= kTextInterval) {
-        m_pending = text;
         show_pending();
         return;
     }
-    m_pending = text;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(kTextInterval - since);
     m_pace->start(std::max(wait, std::chrono::milliseconds{1}));
 }
