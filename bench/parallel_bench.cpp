@@ -34,4 +34,18 @@ void BM_SplitAfterPause(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitAfterPause)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Parts of 20 microseconds of work each, one per thread, split after split
+// as a frame of the show splits: the time over 20 microseconds is what
+// the threads lose in coming to their parts and in leaving them.
+void BM_SplitOfWork(benchmark::State& state) {
+    const auto work = std::chrono::microseconds(20);
+    for (auto _ : state)
+        run_in_parts(parallel_parts(), [&](int) {
+            const auto until = std::chrono::steady_clock::now() + work;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
+}
+BENCHMARK(BM_SplitOfWork)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 } // namespace

@@ -64,7 +64,6 @@ struct Split {
     std::array<std::atomic<bool>, kHomeParts> claimed{};
     std::atomic<int> next{0};
     std::atomic<int> unfinished{0};
-    std::atomic<int> holders{0};
     std::mutex error_mutex;
     std::exception_ptr error;
 
@@ -111,7 +110,7 @@ public:
     ~Pool() {
         {
             std::lock_guard lock(m_mutex);
-            m_stopping = true;
+            m_stopping.store(true);
             m_generation.fetch_add(1);
         }
         m_wake.notify_all();
@@ -137,20 +136,17 @@ public:
         split.unfinished.store(parts);
         {
             std::lock_guard lock(m_mutex);
-            m_split = &split;
+            m_split.store(&split);
             m_generation.fetch_add(1);
         }
         m_wake.notify_all();
         split.take_parts(0);
         while (split.unfinished.load(std::memory_order_acquire) != 0)
             cpu_relax();
-        {
-            std::lock_guard lock(m_mutex);
-            m_split = nullptr;
-        }
-        // A kept thread may have picked the split up and not yet seen that
-        // no part is left.
-        while (split.holders.load(std::memory_order_acquire) != 0)
+        // A kept thread counts itself in m_taking before it looks for the
+        // split: one that has not counted itself by now finds no split.
+        m_split.store(nullptr);
+        while (m_taking.load() != 0)
             cpu_relax();
         m_running.store(false);
         if (split.error)
@@ -159,34 +155,37 @@ public:
     }
 
 private:
-    void spin_while_unchanged(std::uint64_t seen) const {
+    // True when the generation changed within the spin time.
+    bool spin_while_unchanged(std::uint64_t seen) const {
         const auto until = std::chrono::steady_clock::now() + kSpinTime;
         while (m_generation.load() == seen) {
             for (int i = 0; i < 64; ++i)
                 cpu_relax();
             if (std::chrono::steady_clock::now() > until)
-                return;
+                return false;
         }
+        return true;
     }
 
+    // A thread that sees the next split while it spins takes it up without
+    // the mutex: seven threads that wake to the same split would otherwise
+    // queue on it, and on a contended mutex all but the first sleep in the
+    // kernel, so the last of them came to its part tens of microseconds
+    // late.
     void serve(int thread) {
         std::uint64_t seen = 0;
         for (;;) {
-            spin_while_unchanged(seen);
-            Split* split = nullptr;
-            {
+            if (!spin_while_unchanged(seen)) {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_generation.load() != seen; });
-                seen = m_generation.load();
-                if (m_stopping)
-                    return;
-                split = m_split;
-                if (split == nullptr)
-                    continue;
-                split->holders.fetch_add(1);
             }
-            split->take_parts(thread);
-            split->holders.fetch_sub(1, std::memory_order_acq_rel);
+            seen = m_generation.load();
+            if (m_stopping.load())
+                return;
+            m_taking.fetch_add(1);
+            if (Split* split = m_split.load())
+                split->take_parts(thread);
+            m_taking.fetch_sub(1);
         }
     }
 
@@ -195,8 +194,10 @@ private:
     std::condition_variable m_wake;
     std::vector<std::thread> m_threads;
     std::atomic<std::uint64_t> m_generation{0};
-    Split* m_split = nullptr;
-    bool m_stopping = false;
+    std::atomic<Split*> m_split{nullptr};
+    // Kept threads between looking for the split and leaving it.
+    std::atomic<int> m_taking{0};
+    std::atomic<bool> m_stopping{false};
 };
 
 Pool& pool() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -34,6 +35,22 @@ TEST(ParallelParts, ASplitInsideAPartAndSplitsFromTwoThreadsRunWhole) {
     many();
     other.join();
     EXPECT_EQ(total.load(), 2 * 200 * 15);
+}
+
+// The kept threads take a split up while they are awake or after they went
+// to sleep (a pause longer than they stay awake); every split, on the
+// caller's stack, must be left by all of them before the call returns.
+TEST(ParallelParts, SplitsBackToBackAndAfterPausesRunWhole) {
+    long total = 0;
+    for (int round = 0; round < 3000; ++round) {
+        if (round % 300 == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::vector<int> runs(9, 0);
+        run_in_parts(9, [&](int part) { runs[static_cast<std::size_t>(part)] += part; });
+        for (const int n : runs)
+            total += n;
+    }
+    EXPECT_EQ(total, 3000L * 36);
 }
 
 TEST(ParallelParts, AThrownErrorComesBackAfterTheOtherPartsRan) {
