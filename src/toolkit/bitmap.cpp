@@ -23,6 +23,7 @@ Bitmap::Bitmap(const Bitmap& other)
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) {
+        note_write();
         m_width = other.m_width;
         m_height = other.m_height;
         m_pixels = other.m_pixels;
@@ -37,11 +38,14 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
     : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
       m_pixels(std::move(other.m_pixels)), m_canvas(other.m_canvas), m_changed(other.m_changed) {
     m_canvas.m_bitmap = this;
+    other.note_write();
     other.m_pixels.clear();
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
+        note_write();
+        other.note_write();
         m_width = std::exchange(other.m_width, 0);
         m_height = std::exchange(other.m_height, 0);
         m_pixels = std::move(other.m_pixels);
@@ -58,6 +62,7 @@ void Bitmap::set_size(int width, int height) {
     height = std::max(height, 0);
     if (width == m_width && height == m_height)
         return;
+    note_write();
     std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                               0);
     const int keep_w = std::min(width, m_width);
@@ -73,8 +78,19 @@ void Bitmap::set_size(int width, int height) {
 }
 
 void Bitmap::fill(Color c) {
+    note_write();
     std::fill(m_pixels.begin(), m_pixels.end(), c & 0x00FFFFFF);
     changed();
+}
+
+std::uint64_t Bitmap::write_mark() const {
+    static std::atomic<std::uint64_t> next{1};
+    std::uint64_t mark = m_mark.load(std::memory_order_relaxed);
+    if (mark == 0) {
+        mark = next.fetch_add(1, std::memory_order_relaxed);
+        m_mark.store(mark, std::memory_order_relaxed);
+    }
+    return mark;
 }
 
 void Bitmap::changed() {

@@ -7,6 +7,7 @@
 // Colours are 32-bit values laid out 00BBGGRR: red in the lowest byte, then
 // green, then blue; the top byte is always stored as 0.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -178,12 +179,16 @@ public:
     }
     Color pixel(int x, int y) const { return contains(x, y) ? m_pixels[index(x, y)] : 0; }
     void set_pixel(int x, int y, Color c) {
+        note_write();
         if (contains(x, y))
             m_pixels[index(x, y)] = c & 0x00FFFFFF;
     }
     // Raw rows for bulk drawing: row(y)[x] for 0 <= x < width(). The caller
     // keeps y inside 0..height() - 1 and writes colours with a zero top byte.
-    Color* row(int y) { return m_pixels.data() + index(0, y); }
+    Color* row(int y) {
+        note_write();
+        return m_pixels.data() + index(0, y);
+    }
     const Color* row(int y) const { return m_pixels.data() + index(0, y); }
     void fill(Color c);
 
@@ -206,15 +211,35 @@ public:
     // uses it to repaint. Not copied with the bitmap.
     void set_on_change(std::function<void(const Rect& area)> f) { m_on_change = std::move(f); }
 
+    // A value that stays the same while the pixels are not written: every
+    // access that can write them (row(), set_pixel(), fill(), the canvas's
+    // drawing, a new size, assignment) counts as a write, whether it wrote
+    // or not. Once the pixels were written a value is never given again,
+    // nor by another bitmap, and it is never 0. A drawer that restores
+    // pixels it knows asks unwritten_since() instead of comparing them all.
+    std::uint64_t write_mark() const;
+    bool unwritten_since(std::uint64_t mark) const {
+        return mark != 0 && m_mark.load(std::memory_order_relaxed) == mark;
+    }
+
 private:
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
                static_cast<std::size_t>(x);
     }
 
+    // Writers of bands call row() on several threads at once: the mark is
+    // stored only when it is set, so that the writers do not take turns
+    // owning its cache line.
+    void note_write() {
+        if (m_mark.load(std::memory_order_relaxed) != 0)
+            m_mark.store(0, std::memory_order_relaxed);
+    }
+
     int m_width = 0;
     int m_height = 0;
     std::vector<Color> m_pixels;
+    mutable std::atomic<std::uint64_t> m_mark{0}; // 0: written since the last write_mark()
     Canvas m_canvas;
     bool m_changed = false;
     std::function<void(const Rect&)> m_on_change;

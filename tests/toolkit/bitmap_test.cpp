@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/parallel_parts.h"
@@ -89,6 +92,61 @@ TEST(Bitmap, ResizeKeepsTheSharedTopLeftPartAndClearsNewPixels) {
     EXPECT_EQ(b.pixel(1, 1), 0u);
     b.set_size(-4, 2);
     EXPECT_EQ(b.width(), 0);
+}
+
+// A write mark lasts while nothing can have written the pixels; every
+// access that can write them ends it, whether it wrote or not.
+TEST(Bitmap, AWriteMarkLastsUntilThePixelsMayBeWritten) {
+    const struct {
+        const char* what;
+        std::function<void(Bitmap&)> access;
+        bool writes;
+    } cases[] = {
+        {"const row and pixel",
+         [](Bitmap& b) { (void)std::as_const(b).row(1)[0], (void)b.pixel(0, 0); }, false},
+        {"the same size", [](Bitmap& b) { b.set_size(4, 3); }, false},
+        {"a change mark and a pen", [](Bitmap& b) { b.changed(), b.canvas().set_pen_color(kRed); },
+         false},
+        {"row", [](Bitmap& b) { (void)b.row(2); }, true},
+        {"set_pixel outside", [](Bitmap& b) { b.set_pixel(-1, 0, kRed); }, true},
+        {"fill", [](Bitmap& b) { b.fill(kMark); }, true},
+        {"a new size", [](Bitmap& b) { b.set_width(5); }, true},
+        {"a rectangle", [](Bitmap& b) { b.canvas().rectangle(0, 0, 2, 2); }, true},
+        {"a copy into it",
+         [](Bitmap& b) {
+             b.canvas().copy_rect({0, 0, 2, 2}, marked(2, 2).canvas(), {0, 0, 2, 2});
+         },
+         true},
+        {"a copy from it",
+         [](Bitmap& b) {
+             Bitmap c(4, 3);
+             c.canvas().copy_rect({0, 0, 4, 3}, b.canvas(), {0, 0, 4, 3});
+         },
+         false},
+        {"assigned", [](Bitmap& b) { b = marked(4, 3); }, true},
+        {"moved from", [](Bitmap& b) { Bitmap c(std::move(b)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap b = marked(4, 3);
+        const std::uint64_t mark = b.write_mark();
+        EXPECT_NE(mark, 0u);
+        EXPECT_EQ(b.write_mark(), mark);
+        EXPECT_TRUE(b.unwritten_since(mark));
+        c.access(b);
+        EXPECT_EQ(b.unwritten_since(mark), !c.writes);
+        if (c.writes) {
+            EXPECT_NE(b.write_mark(), mark); // a new mark, never the old one
+        }
+    }
+    // Marks are never shared: a bitmap not yet marked, or another one,
+    // is not unwritten since this one's mark, and 0 is no mark.
+    Bitmap one(2, 2), other(2, 2);
+    const std::uint64_t mark = one.write_mark();
+    EXPECT_FALSE(other.unwritten_since(mark));
+    EXPECT_NE(other.write_mark(), mark);
+    Bitmap fresh(2, 2);
+    EXPECT_FALSE(fresh.unwritten_since(0));
 }
 
 TEST(Bitmap, TopByteIsDroppedAndChangeIsReported) {

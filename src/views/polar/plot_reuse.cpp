@@ -24,6 +24,10 @@ struct KeptPlot {
     std::vector<ui::Color> pixels;
     // The step between the angles, when they were summed along the curve.
     std::optional<float> along_step;
+    // The write mark of the bitmap the pixels were last kept from or put
+    // back into: while that bitmap is unwritten it still holds them, and
+    // putting them back needs no comparing (marks are never shared).
+    std::uint64_t holder_mark = 0;
 };
 
 KeptPlot& kept() {
@@ -240,16 +244,19 @@ namespace {
 constexpr std::size_t kSplitPixels = 64 * 1024;
 constexpr int kMostParts = 4;
 
-void put_back(const KeptPlot& plot, THRRC& PDATA, ui::Bitmap& BTMP) {
+void put_back(KeptPlot& plot, THRRC& PDATA, ui::Bitmap& BTMP) {
     // As CLEAR_IMAGE leaves the bitmap and its canvas.
     BTMP.set_size(plot.inputs.width, plot.inputs.height);
     ui::Canvas& canvas = BTMP.canvas();
     canvas.set_brush_color(ui::kWhite);
     canvas.set_brush_style(ui::BrushStyle::Solid);
     canvas.set_pen_color(ui::kBlack);
-    const int parts =
-        plot.pixels.size() >= kSplitPixels ? std::min(parallel_parts(), kMostParts) : 1;
-    put_back_pixels(plot.pixels, BTMP, parts);
+    if (!BTMP.unwritten_since(plot.holder_mark)) {
+        const int parts =
+            plot.pixels.size() >= kSplitPixels ? std::min(parallel_parts(), kMostParts) : 1;
+        put_back_pixels(plot.pixels, BTMP, parts);
+        plot.holder_mark = BTMP.write_mark();
+    }
     for (std::size_t k = 0; k < plot.points.size(); ++k)
         PDATA[static_cast<long>(k) + 1] = plot.points[k];
     PolarScreen* screen = polar1.SCREEN;
@@ -295,6 +302,7 @@ void keep_plot(PlotInputs inputs, const THRRC& PDATA, const ui::Bitmap& BTMP) {
     if (store.SELECTANG == 1.0f)
         plot.along_step = store.DNSTEP_ANGLE;
     plot.inputs = std::move(inputs);
+    plot.holder_mark = BTMP.write_mark();
     plot.valid = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,47 @@ ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
     ui::Bitmap& picture = polar1.SCREEN->image2_picture();
     return picture.canvas().copy_rect_changes(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
 }
+
+namespace {
+
+// After a frame the picture on screen differs from the plot it was copied
+// from only in the radial line drawn on it, for as long as neither of the
+// two is written (their write marks) and the same rectangle is copied.
+struct ShownLine {
+    std::uint64_t picture_mark = 0;
+    std::uint64_t plot_mark = 0;
+    ui::Rect copied;
+    ui::Rect line;
+};
+
+ShownLine& shown_line() {
+    static ShownLine shown;
+    return shown;
+}
+
+ui::Rect intersection(const ui::Rect& a, const ui::Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// UPDATE_SCREEN's copy with the same pixels as its result: where only the
+// last frame's line differs, only its rectangle is compared and copied,
+// not the whole plot.
+ui::Area copy_plot_to_screen(const ui::Bitmap& BTMP) {
+    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
+    const ShownLine& last = shown_line();
+    const bool only_line = picture.unwritten_since(last.picture_mark) &&
+                           BTMP.unwritten_since(last.plot_mark) && last.copied == polar1.MYRECT &&
+                           picture.canvas().copy_mode() == ui::CopyMode::SRCCOPY;
+    if (!only_line)
+        return UPDATE_SCREEN(BTMP);
+    const ui::Rect line = intersection(last.line, polar1.MYRECT);
+    if (line.empty())
+        return {};
+    return picture.canvas().copy_rect_changes(line, BTMP.canvas(), line);
+}
+
+} // namespace
 
 PlotPointInput plot_point_input(int32_t i, float& along) {
     PlotPointInput in{};
@@ -213,7 +255,7 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     BTMP.changed();
     if (!SETBLUE || !polar1.SCREEN)
         return;
-    ui::Area shown = UPDATE_SCREEN(BTMP);
+    ui::Area shown = copy_plot_to_screen(BTMP);
     const int32_t centre = nearest(polar1.CENT);
     THRRI from{};
     from[1] = centre;
@@ -223,10 +265,13 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     to[2] = 1;
     if (current_has_data())
         to = PDATA[store.SHOW_FIL];
-    DRAW_SEGMENT(polar1.SCREEN->image2_picture(), from, to, ui::kBlue);
+    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
+    DRAW_SEGMENT(picture, from, to, ui::kBlue);
     // The line lies inside the rectangle spanned by its ends.
-    shown.rects.push_back({std::min(from[2], to[2]), std::min(from[1], to[1]),
-                           std::max(from[2], to[2]) + 1, std::max(from[1], to[1]) + 1});
+    const ui::Rect line{std::min(from[2], to[2]), std::min(from[1], to[1]),
+                        std::max(from[2], to[2]) + 1, std::max(from[1], to[1]) + 1};
+    shown.rects.push_back(line);
+    shown_line() = {picture.write_mark(), BTMP.write_mark(), polar1.MYRECT, line};
     polar1.SCREEN->refresh_image2(shown);
     polar1.SCREEN->mark_full_analysis(store.SHOW_FIL);
 }

@@ -131,6 +131,25 @@ TEST_F(PlotReuse, AnUnchangedPlotIsPutBackAndAChangedOneIsNot) {
     EXPECT_FALSE(reuse_plot(inputs, store.CALCDATA, bitmap));
 }
 
+// Put back into the bitmap it is still in, the plot is not compared again;
+// a bitmap written since, even with the same pixel count, gets it back.
+TEST_F(PlotReuse, APlotPutBackIntoItsBitmapIsWholeAfterTheBitmapWasWritten) {
+    ui::Bitmap bitmap;
+    BLUE_LINE(store.CALCDATA, false, bitmap, 448, 448);
+    const std::vector<ui::Color> kept(bitmap.row(0), bitmap.row(0) + 448 * 448);
+    const auto shown = [&] {
+        return std::vector<ui::Color>(bitmap.row(0), bitmap.row(0) + 448 * 448);
+    };
+    BLUE_LINE(store.CALCDATA, false, bitmap, 448, 448);
+    EXPECT_TRUE(shown() == kept);
+    bitmap.set_pixel(100, 200, ui::kAqua);
+    BLUE_LINE(store.CALCDATA, false, bitmap, 448, 448);
+    EXPECT_TRUE(shown() == kept);
+    bitmap.row(7)[9] = ui::kAqua;
+    BLUE_LINE(store.CALCDATA, false, bitmap, 448, 448);
+    EXPECT_TRUE(shown() == kept);
+}
+
 // The check each frame makes against the store gives the answer of
 // building every input and comparing, over a seeded sweep of changes to
 // every table and scalar the inputs read, a change undone included, and

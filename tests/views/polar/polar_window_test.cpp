@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "support/fields.h"
 #include "support/number_text.h"
@@ -136,6 +137,44 @@ TEST_F(MainWindow, APartialRepaintShowsWhatAWholeRepaintShows) {
             }
         form.Image2.refresh();
         ASSERT_TRUE(shown_plot(form) == partial);
+    }
+}
+
+// Frame after frame only the last radial line is put right on screen; the
+// picture is then what a whole copy of the plot with the new line gives,
+// and a picture or plot written between frames is copied whole again.
+TEST_F(MainWindow, EachFrameShowsThePlotWithOnlyItsOwnRadialLine) {
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 36, 1));
+    const auto picture = [&] {
+        const ui::Bitmap& p = form.Image2.picture();
+        return std::vector<ui::Color>(p.row(0), p.row(0) + p.width() * p.height());
+    };
+    // Both count as written: the plot is put back whole and copied whole.
+    const auto whole_copy = [&] {
+        (void)form.Image2.picture().row(0);
+        (void)form.BITMAPP.row(0);
+        form.redraw_plot();
+        return picture();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> between;
+    } cases[] = {
+        {"nothing between", [] {}},
+        {"the picture written", [&] { form.Image2.picture().set_pixel(6, 6, ui::kAqua); }},
+        {"the plot written", [&] { form.BITMAPP.set_pixel(6, 6, ui::kAqua); }},
+        {"the plot drawn again", [] { store.TOTALRCS[5] *= 2.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int32_t point : {3, 11, 20, 29}) {
+            SCOPED_TRACE(point);
+            c.between();
+            store.SHOW_FIL = point;
+            form.redraw_plot();
+            const std::vector<ui::Color> framed = picture();
+            EXPECT_TRUE(framed == whole_copy());
+        }
     }
 }
 
