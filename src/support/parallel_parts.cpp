@@ -27,9 +27,11 @@ void cpu_relax() {
 #endif
 }
 
-// Building the range profiles and a frame of the show still gain from eight
-// parts on a 15-core machine; beyond that the memory bandwidth is used up.
-constexpr unsigned kMaxThreads = 7;
+// Building the range profiles and a frame of the show gain from up to
+// eleven parts on a 15-core machine, now that the threads take up a split
+// without waiting on each other; with thirteen or fifteen a frame is slower
+// again, as the memory bandwidth is used up and more threads come late.
+constexpr unsigned kMaxThreads = 10;
 
 // A frame of the show splits three or four passes, a few hundred
 // microseconds apart; a thread that has finished a part waits this long,
