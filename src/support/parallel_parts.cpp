@@ -170,7 +170,7 @@ private:
     }
 
     // A thread that sees the next split while it spins takes it up without
-    // the mutex: seven threads that wake to the same split would otherwise
+    // the mutex: the threads that wake to the same split would otherwise
     // queue on it, and on a contended mutex all but the first sleep in the
     // kernel, so the last of them came to its part tens of microseconds
     // late.

@@ -229,8 +229,8 @@ private:
     }
 
     // Writers of bands call row() on several threads at once: the mark is
-    // stored only when it is set, so that the writers do not take turns
-    // owning its cache line.
+    // cleared only while it is set, so that after the first write the
+    // writers only read it and do not take turns owning its cache line.
     void note_write() {
         if (m_mark.load(std::memory_order_relaxed) != 0)
             m_mark.store(0, std::memory_order_relaxed);
