@@ -105,8 +105,7 @@ void Bitmap::changed(const Area& area) {
 }
 
 void Bitmap::changed(const Rect& area) {
-    const Rect inside{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, m_width),
-                      std::min(area.bottom, m_height)};
+    const Rect inside = intersection(area, {0, 0, m_width, m_height});
     if (inside.empty())
         return;
     m_changed = true;
@@ -121,8 +120,7 @@ Rect normalized(int x1, int y1, int x2, int y2) {
 }
 
 Rect clipped(const Rect& r, const Bitmap& b) {
-    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, b.width()),
-            std::min(r.bottom, b.height())};
+    return intersection(r, {0, 0, b.width(), b.height()});
 }
 
 void fill_clipped(Bitmap& b, const Rect& r, Color c) {

@@ -7,6 +7,7 @@
 // Colours are 32-bit values laid out 00BBGGRR: red in the lowest byte, then
 // green, then blue; the top byte is always stored as 0.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,12 @@ struct Rect {
     constexpr bool empty() const { return right <= left || bottom <= top; }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part two rectangles share; empty when they do not meet.
+constexpr Rect intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
 
 // A part of a picture made of rectangles that do not overlap, in no
 // particular order: what a drawer changed, or what is to be repainted.

@@ -92,11 +92,6 @@ ShownLine& shown_line() {
     return shown;
 }
 
-ui::Rect intersection(const ui::Rect& a, const ui::Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 // UPDATE_SCREEN's copy with the same pixels as its result: where only the
 // last frame's line differs, only its rectangle is compared and copied,
 // not the whole plot.
@@ -108,7 +103,7 @@ ui::Area copy_plot_to_screen(const ui::Bitmap& BTMP) {
                            picture.canvas().copy_mode() == ui::CopyMode::SRCCOPY;
     if (!only_line)
         return UPDATE_SCREEN(BTMP);
-    const ui::Rect line = intersection(last.line, polar1.MYRECT);
+    const ui::Rect line = ui::intersection(last.line, polar1.MYRECT);
     if (line.empty())
         return {};
     return picture.canvas().copy_rect_changes(line, BTMP.canvas(), line);
