@@ -11,14 +11,14 @@
 #include <system_error>
 #include <thread>
 
-#include "cli/synth/micro_file_writer.h"
-#include "cli/synth/synth_model.h"
-#include "cli/synth/synth_random.h"
-#include "cli/synth/synth_set.h"
 #include "files/packed_file.h"
-#include "shell/loading.h"
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
+#include "synth/micro_file_writer.h"
+#include "synth/synth_model.h"
+#include "synth/synth_random.h"
+#include "synth/synth_set.h"
 
 namespace vistel::bench {
 namespace {
@@ -151,7 +151,7 @@ void write_packed_file(const std::vector<std::string>& files, const std::string&
     ui::SeamGuard guard(seam);
     reset_store();
     try {
-        LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen(files));
+        load_chosen_files(ui::OpenDialogResult::chosen(files));
     } catch (const ui::ProgramEnded&) {
         give_up("the generated micro files do not load");
     }

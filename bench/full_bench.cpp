@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/full/full_picture.h"
 #include "views/full/full_scale.h"
 #include "views/full/full_unit.h"

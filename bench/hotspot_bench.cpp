@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
 

@@ -25,9 +25,9 @@
 
 #include "bench_data.h"
 #include "files/packed_file.h"
-#include "shell/loading.h"
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ private:
 
 void load(const ui::OpenDialogResult& chosen) {
     try {
-        LOAD_CHOSEN_FILES(chosen);
+        load_chosen_files(chosen);
     } catch (const ui::ProgramEnded&) {
         fail("the benchmark set does not load");
     }

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/loading.h"
-#include "toolkit/ui_seam.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);
     try {
-        LOAD_CHOSEN_FILES(chosen);
+        load_chosen_files(chosen);
     } catch (const ui::ProgramEnded& ended) {
         std::fprintf(stderr, "the files do not load (exit code %d)\n", ended.exit_code);
         return 1;

@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "bench_data.h"
-#include "shell/loading.h"
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/profile/profile_display.h"
 
 namespace {
@@ -74,7 +74,7 @@ void fill_points(int32_t entries) {
 void BM_ProfileFullRedraw(benchmark::State& state) {
     fill_points(static_cast<int32_t>(state.range(0)));
     BenchFace face;
-    face.display.FORM_CREATE();
+    face.display.form_create();
     face.display.SHOW();
     face.display.PROCMICFILES();
     for (auto _ : state) {
@@ -87,7 +87,7 @@ BENCHMARK(BM_ProfileFullRedraw)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond
 void BM_ProfileBuildAndRedraw(benchmark::State& state) {
     fill_points(512);
     BenchFace face;
-    face.display.FORM_CREATE();
+    face.display.form_create();
     face.display.SHOW();
     for (auto _ : state)
         face.display.PROCMICFILES();
@@ -97,7 +97,7 @@ BENCHMARK(BM_ProfileBuildAndRedraw)->Unit(benchmark::kMillisecond);
 void BM_ProfileAnimationStep(benchmark::State& state) {
     fill_points(512);
     BenchFace face;
-    face.display.FORM_CREATE();
+    face.display.form_create();
     face.display.SHOW();
     face.display.PROCMICFILES();
     int32_t point = 1;
@@ -119,12 +119,12 @@ public:
         store.FREQNR = 1;
         store.SELECTPRO = 1;
         try {
-            LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen({set.packed}));
+            load_chosen_files(ui::OpenDialogResult::chosen({set.packed}));
         } catch (const ui::ProgramEnded&) {
             std::fputs("the bench set does not load\n", stderr);
             std::exit(2);
         }
-        face.display.FORM_CREATE();
+        face.display.form_create();
         face.display.SHOW();
         face.display.PROCMICFILES();
         store.SHOW_FIL = 1;

@@ -19,22 +19,22 @@
 #include <vector>
 
 #include "bench_data.h"
-#include "shell/loading.h"
-#include "shell/store.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "support/number_text.h"
 #include "toolkit/application.h"
-#include "toolkit/ui_seam.h"
 #include "views/full/full_unit.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/hotspot/hotspot_screen.h"
-#include "views/hotspot/hotspot_window.h"
 #include "views/hotspot/hpsleep.h"
 #include "views/polar/plot_reuse.h"
 #include "views/polar/polar_plot.h"
-#include "views/polar/polar_window.h"
 #include "views/polar/show_control.h"
-#include "views/profile/profile_window.h"
+#include "windows/hotspot_window.h"
+#include "windows/polar_window.h"
+#include "windows/profile_window.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ private:
 // grid box, the range profiles, the default grid, the edits, and point 1
 // in all three views.
 void prepare_views(TForm1& f) {
-    store.DNSTEP_ANGLE = LOADED_DNSTEP_ANGLE();
+    store.DNSTEP_ANGLE = loaded_dnstep_angle();
     store.STARTGRID = 0.0f;
     store.STOPGRID = 50.0f;
     f.CheckBox1.set_checked(true);
@@ -189,7 +189,7 @@ void BM_ShowFrameParts1024x746(benchmark::State& state) {
     };
     for (auto _ : state) {
         store.SHOW_FIL =
-            WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) + 2, film1.NUMB_OF_FILES);
+            wrap_display_number(static_cast<int64_t>(store.SHOW_FIL) + 2, film1.NUMB_OF_FILES);
         ui::Area changed;
         timed(0, [&] {
             changed = load_and_copy_hotspot(store.SHOW_FIL, f.Fletform->Image1.picture());

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 
 namespace vistel::fuzz {
 
@@ -19,7 +19,7 @@ inline void release_texts() {
         if (s.capacity() > std::string().capacity())
             std::string().swap(s);
     };
-    for (std::string* s : {&store.WORKDIR, &store.LOADING_FILE, &store.POLYGONFILE,
+    for (std::string* s : {&store.WORKDIR, &store.loading_file, &store.POLYGONFILE,
                            &store.WORKING_DIR, &store.PROJECT_NAME})
         release(*s);
     for (long k = decltype(store.IMAGE_FILES)::low; k <= decltype(store.IMAGE_FILES)::high; ++k)

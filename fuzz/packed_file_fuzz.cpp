@@ -12,7 +12,7 @@
 
 #include "files/packed_file.h"
 #include "fuzz_support.h"
-#include "shell/loading.h"
+#include "load/loading.h"
 #include "views/hotspot/hotspot_decoder.h"
 
 using namespace vistel;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (int32_t k = 1; k <= kFiles; ++k)
             store.IMAGE_FILES[k] = input;
         store.PACKEDMICROFILES = true;
-        READ_PACKED_FILES(kFiles);
+        read_packed_files(kFiles);
         for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i)
             decode_hotspot_section(i);
         SAVEMICRO(output);

@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (int32_t i = 1; i <= kPoints; ++i) {
             store.FILEPTRS[i] = 1;
             int32_t err = 0;
-            ADD_START_DATA(i, store.FILEBUFFERS, store.FILEPTRS[i], err, store.STARTOFDATA[i],
-                           store.ENDOFDATA[i]);
-            if (err < 0)
-                return; // "wrong data in file": the load ends here
+            const LoadStatus refused = ADD_START_DATA(i, store.FILEBUFFERS, store.FILEPTRS[i], err,
+                                                      store.STARTOFDATA[i], store.ENDOFDATA[i]);
+            if (refused || err < 0)
+                return; // a fatal message for bad data: the load ends here
         }
         // The hot-spot image sections behind the blocks, as the hot-spot
         // window decodes them when it shows a point.

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/loading.h"
-#include "toolkit/ui_seam.h"
+#include "load/loading.h"
+#include "raster/ui_seam.h"
 
 namespace vistel::cli {
 
@@ -71,7 +71,7 @@ int load_files(const QString& name, const std::vector<std::string>& files) {
         return code;
     const ui::OpenDialogResult chosen = ui::OpenDialogResult::chosen(files);
     try {
-        LOAD_CHOSEN_FILES(chosen);
+        load_chosen_files(chosen);
     } catch (const ui::ProgramEnded& ended) {
         // The viewer ends some loads with code 0 after its message; for a
         // script every load that ends the program has failed.

@@ -7,7 +7,7 @@ namespace vistel::cli {
 int CliSeam::message_box(ui::MessageKind, ui::MessageButtons buttons, const std::string& text,
                          const std::string&) {
     std::fprintf(stderr, "%s\n", text.c_str());
-    return buttons == ui::MessageButtons::Ok ? ui::ID_OK : ui::ID_NO;
+    return buttons == ui::MessageButtons::Ok ? ui::kIdOk : ui::kIdNo;
 }
 
 void CliSeam::show_message(const std::string& text) {

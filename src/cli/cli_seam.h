@@ -3,7 +3,7 @@
 // question answered No), every message on standard error, and the end of the
 // program thrown as ui::ProgramEnded so that main returns its exit code.
 
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel::cli {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "cli/saved_pictures.h"
-#include "shell/store.h"
-#include "views/polar/polar_window.h"
+#include "store/store.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 

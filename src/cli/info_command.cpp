@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/frequency.h"
 #include "views/hotspot/hotspot_decoder.h"
 
@@ -109,7 +109,7 @@ void print_summary() {
     std::printf("Wavelengths: %d\n", static_cast<int>(wavelengths));
     for (int32_t w = 1; w <= std::min<int32_t>(wavelengths, decltype(store.WAVE_LNGT)::high); ++w)
         std::printf("  %d: %.6g m, %.6g GHz\n", static_cast<int>(w),
-                    static_cast<double>(store.WAVE_LNGT[w]), FREQUENCY_GHZ(store.WAVE_LNGT[w]));
+                    static_cast<double>(store.WAVE_LNGT[w]), frequency_ghz(store.WAVE_LNGT[w]));
     std::printf("Image: %d x %d\n", static_cast<int>(store.MAX_COL),
                 static_cast<int>(store.MAX_ROW));
     print_polarizations(n);

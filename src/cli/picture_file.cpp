@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/bmp_file.h"
+#include "raster/bmp_file.h"
 
 namespace vistel::cli {
 namespace {

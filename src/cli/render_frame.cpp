@@ -4,7 +4,7 @@
 
 #include "cli/picture_file.h"
 #include "cli/viewer_session.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel::cli {
 

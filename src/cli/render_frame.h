@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 class TForm1;

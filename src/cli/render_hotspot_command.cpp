@@ -4,7 +4,7 @@
 #include "cli/cli_common.h"
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::cli {
 

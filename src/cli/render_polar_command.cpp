@@ -14,10 +14,10 @@
 #include "cli/cli_common.h"
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/fields.h"
 #include "views/polar/polar_settings.h"
-#include "views/polar/polar_window.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 
@@ -148,7 +148,7 @@ int render_polar_command(const QStringList& args) {
         form.redraw_plot();
         if (parser.isSet(size))
             form.Edit7.set_text(parser.value(size).toStdString());
-        return {kExitOk, SAVED_PLOT_PICTURE()};
+        return {kExitOk, saved_plot_picture()};
     };
     return run_render(args, kind);
 }

@@ -1,8 +1,8 @@
 #include "cli/saved_pictures.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "views/full/full_unit.h"
-#include "views/full/full_window.h"
-#include "views/polar/polar_window.h"
+#include "windows/full_window.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/saved_pictures.h"
 #include "views/hotspot/film_unit.h"
-#include "views/polar/polar_window.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 #include "views/full/full_view.h"
 
 namespace vistel {

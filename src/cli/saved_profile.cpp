@@ -1,6 +1,6 @@
 #include "cli/saved_pictures.h"
-#include "views/polar/polar_window.h"
-#include "views/profile/profile_window.h"
+#include "windows/polar_window.h"
+#include "windows/profile_window.h"
 
 namespace vistel::cli {
 
@@ -20,7 +20,7 @@ ui::Bitmap saved_profile_picture(TForm1& form, const ProfileChanges& changes) {
     if (changes.offset)
         window.Edit9.set_text(*changes.offset);
     // What "Save HRR plot" writes: the raster cut to the picture control.
-    window.display().FIT_RASTER_TO_PICTURE();
+    window.display().fit_raster_to_picture();
     return window.display().BITMAP;
 }
 

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "cli/cli_common.h"
-#include "cli/synth/synth_set.h"
+#include "synth/synth_set.h"
 
 namespace vistel::cli {
 namespace {

@@ -13,11 +13,11 @@
 
 #include "cli/cli_common.h"
 #include "files/codec.h"
-#include "shell/store.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "support/file_beside.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
-#include "toolkit/ui_seam.h"
 
 namespace vistel::cli {
 
@@ -64,7 +64,7 @@ std::vector<std::string> point_files() {
         A_RESET(pmi.file, store.IMAGE_FILES[k]);
         int32_t pos = 0;
         int32_t m = 0;
-        if (GRCFIRSTBLOCK(pmi, head, pos) > 0)
+        if (grc_first_block(pmi, head, pos) > 0)
             GRCININT(pmi, m, head, pos);
         pmi.file.close();
         for (int32_t i = first; i < first + m && i <= n; ++i)
@@ -100,7 +100,7 @@ void write_row(std::ostream& out, int32_t i, const std::string& file) {
     cell(number(store.DISTA[i]));
     cell(field(store.POL[i]));
     for (int32_t w = 1; w <= wavelength_count(); ++w) {
-        cell(number(FREQUENCY_GHZ(store.WAVE_LNGT[w])));
+        cell(number(frequency_ghz(store.WAVE_LNGT[w])));
         cell(number(store.SUMOFRGDATA[i][w]));
         for (int32_t k : {1, 2, 3, 4, 5})
             cell(number(store.RCSDATA[i][w][k]));

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "cli/cli_seam.h"
-#include "toolkit/ui_seam.h"
-#include "views/polar/polar_window.h"
+#include "raster/ui_seam.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 

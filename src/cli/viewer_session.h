@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel {
 class TForm1;

@@ -6,7 +6,7 @@
 
 #include "files/codec_bytes.h"
 #include "files/codec_items.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel {
 
@@ -63,7 +63,7 @@ void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUN
     }
     for (int32_t k = 0; k < length; ++k) {
         if (ACOUNT > DATASLUT) {
-            ERR = CODEC_PAST_END;
+            ERR = kCodecPastEnd;
             return;
         }
         uint8_t c = 0;
@@ -72,7 +72,7 @@ void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUN
         // Reaching the end of the region with the last character counts as
         // running past it.
         if (ACOUNT > DATASLUT) {
-            ERR = CODEC_PAST_END;
+            ERR = kCodecPastEnd;
             return;
         }
     }
@@ -80,7 +80,7 @@ void MICINSTRING(const PTRT_FILEBUFFERS& BUF, std::string& MICSA, int32_t& ACOUN
 
 // --- Packed flavour ---
 
-int32_t GRCFIRSTBLOCK(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
+int32_t grc_first_block(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
     PMI.valid = std::max(0, PMI.file.read(BUF.data(), MAXGRCBUF));
     PMI.past_end = false;
     PMI.previous_valid = 0;
@@ -155,7 +155,7 @@ void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::strin
              ACOUNT);
 }
 
-void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT) {
+void mic_out_flush(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT) {
     if (ACOUNT <= 0)
         return;
     if (DATA_OUTLIST.file.write(BUF.data(), ACOUNT) < ACOUNT)

@@ -8,17 +8,17 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/store_types.h"
+#include "store/store_types.h"
 #include "support/file_open.h"
 
 namespace vistel {
 
 // Error code of a micro-file item that runs past the end of its region.
-inline constexpr int32_t CODEC_PAST_END = -9;
+inline constexpr int32_t kCodecPastEnd = -9;
 
 // --- Micro-file flavour: byte p of the region is BUF[STARTOOBUF + p]. ---
 // Every item is checked against DATASLUT, the region's last position: an
-// item that runs past it sets ERR to CODEC_PAST_END and never reads the
+// item that runs past it sets ERR to kCodecPastEnd and never reads the
 // bytes of the next region. An integer or real that does not fit reads as
 // 0 and leaves ACOUNT just behind the region. A string keeps the characters
 // taken so far; it also sets ERR when its last character is the region's
@@ -48,7 +48,7 @@ struct PackedFile {
 };
 
 // Reads the first block into BUF and sets ACOUNT to 0; returns the count.
-int32_t GRCFIRSTBLOCK(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT);
+int32_t grc_first_block(PackedFile& PMI, T_GRCBUFFER& BUF, int32_t& ACOUNT);
 void GETGRCBYTE(PackedFile& PMI, uint8_t& BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT);
 void GRCININT(PackedFile& PMI, int32_t& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
 void GRCINRLDS(PackedFile& PMI, float& NUMB, T_GRCBUFFER& BUF, int32_t& ACOUNT);
@@ -67,7 +67,7 @@ void MICOUTRLDS(PackedOutput& DATA_OUTLIST, double NUMB, T_GRCBUFFER& BUF, int32
 void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::string& MICSA,
                   int32_t& ACOUNT);
 // Writes the first ACOUNT bytes of BUF (the end of the stream).
-void MICOUTFLUSH(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT);
+void mic_out_flush(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT);
 
 } // namespace vistel
 

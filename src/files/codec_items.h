@@ -14,7 +14,7 @@
 
 #include "files/codec.h"
 #include "files/codec_bytes.h"
-#include "shell/store_types.h"
+#include "store/store_types.h"
 
 namespace vistel {
 namespace codec_detail {
@@ -36,7 +36,7 @@ inline bool region_holds(int32_t ACOUNT, int32_t count, int32_t DATASLUT) {
 }
 
 inline void mark_past_end(int32_t& ACOUNT, int32_t& ERR, int32_t DATASLUT) {
-    ERR = CODEC_PAST_END;
+    ERR = kCodecPastEnd;
     ACOUNT = std::max(ACOUNT, DATASLUT + 1);
 }
 

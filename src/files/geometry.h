@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/store_types.h"
+#include "store/store_types.h"
 
 namespace vistel {
 

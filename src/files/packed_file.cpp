@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "files/geometry.h"
-#include "files/load_errors.h"
+#include "files/load_error.h"
 #include "files/setup_block.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/file_beside.h"
 
 namespace vistel {
@@ -30,9 +30,10 @@ const char* const kBuffersTooSmall = "Exiting the Vistel application, buffers to
 
 // Bytes read behind the end of the file read as 0; acting on them would
 // place regions and copy image bytes the file never held.
-void require_inside_file(const PackedFile& pmi) {
+LoadStatus require_inside_file(const PackedFile& pmi) {
     if (pmi.past_end)
-        LOAD_FATAL(kInvalidData);
+        return load_fatal(kInvalidData);
+    return std::nullopt;
 }
 
 int32_t read_int(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos) {
@@ -41,10 +42,11 @@ int32_t read_int(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos) {
     return value;
 }
 
-void read_marker(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos, int32_t expected) {
+LoadStatus read_marker(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos, int32_t expected) {
     const int32_t marker = read_int(pmi, buf, pos);
-    require_inside_file(pmi);
-    CHECKTHEPOINT(expected, marker);
+    if (LoadStatus bad = require_inside_file(pmi))
+        return bad;
+    return CHECKTHEPOINT(expected, marker);
 }
 
 // Image start s and length e as the writer produces them: e is a loaded
@@ -88,55 +90,63 @@ bool clear_of_previous(int32_t i, int64_t base, int32_t s) {
     return base + s > previous_end;
 }
 
-void read_point(PackedFile& pmi, int32_t i, T_GRCBUFFER& buf, PTRT_FILEBUFFERS& file_store,
-                int32_t& pos, int32_t& err) {
+LoadStatus read_point(PackedFile& pmi, int32_t i, T_GRCBUFFER& buf, PTRT_FILEBUFFERS& file_store,
+                      int32_t& pos, int32_t& err) {
     const int32_t s = read_int(pmi, buf, pos);
     const int32_t e = read_int(pmi, buf, pos);
-    read_marker(pmi, buf, pos, kMarkerBeforeSetup);
+    if (LoadStatus bad = read_marker(pmi, buf, pos, kMarkerBeforeSetup))
+        return bad;
     if (!plausible_image_range(s, e))
-        LOAD_FATAL(kInvalidData);
+        return load_fatal(kInvalidData);
     // The base is the stream position behind the 997 marker; widened so a
     // stream beyond 2 GB cannot wrap it into the store.
     const int64_t base = static_cast<int64_t>(store.BLOCKSREAD) + pos;
     if (base >= TOTALNUMBEROFBYTES)
-        LOAD_FATAL(kBuffersTooSmall);
+        return load_fatal(kBuffersTooSmall);
     store.FILEPTRS[i] = s;
     store.ENDOFDATA[i] = e;
     store.STARTOFDATA[i] = static_cast<int32_t>(base);
 
-    INPUTSTARTDATA(pmi, i, buf, pos, err);
-    read_marker(pmi, buf, pos, kMarkerBeforeImage);
+    if (LoadStatus bad = INPUTSTARTDATA(pmi, i, buf, pos, err))
+        return bad;
+    if (LoadStatus bad = read_marker(pmi, buf, pos, kMarkerBeforeImage))
+        return bad;
 
     if (base + e >= TOTALNUMBEROFBYTES)
-        LOAD_FATAL(kBuffersTooSmall);
+        return load_fatal(kBuffersTooSmall);
     if (!clear_of_previous(i, base, s))
-        LOAD_FATAL(kInvalidData);
+        return load_fatal(kInvalidData);
     if (s <= e) {
         const int32_t first = store.STARTOFDATA[i] + s;
         take_bytes(pmi, buf, pos, file_store.at_ptr(first), e - s + 1);
-        require_inside_file(pmi);
+        if (LoadStatus bad = require_inside_file(pmi))
+            return bad;
     }
-    read_marker(pmi, buf, pos, kMarkerAfterImage);
+    return read_marker(pmi, buf, pos, kMarkerAfterImage);
 }
 
 } // namespace
 
-void ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
-                  T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
-                  int32_t& DATAERR, int32_t OLDFCOUNT) {
+LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
+                        T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
+                        int32_t& DATAERR, int32_t OLDFCOUNT) {
     if (NOOLDFILES < 0 ||
         static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED > static_cast<int64_t>(MAX_LINES))
-        LOAD_LIMIT("number of points " +
-                   std::to_string(static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED) +
-                   ", at most " + std::to_string(MAX_LINES));
+        return load_limit("number of points " +
+                          std::to_string(static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED) +
+                          ", at most " + std::to_string(MAX_LINES));
     store.BLOCKSREAD = OLDFCOUNT;
     for (int32_t j = 1; j <= NOFILESINPACKED; ++j)
-        read_point(MICFILE, NOOLDFILES + j, GRC_BUF, MOUT_BUF, MCOUNT, DATAERR);
+        if (LoadStatus bad =
+                read_point(MICFILE, NOOLDFILES + j, GRC_BUF, MOUT_BUF, MCOUNT, DATAERR))
+            return bad;
+    return std::nullopt;
 }
 
-void CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {
+LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {
     if (CDATA != IDATA)
-        LOAD_FATAL(kInvalidData);
+        return load_fatal(kInvalidData);
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +242,7 @@ void write_points(PackedOutput& out) {
         write_image_bytes(out, i);
         MICOUTINT(out, kMarkerAfterImage, store.GRC_OUT_BUF, count);
     }
-    MICOUTFLUSH(out, store.GRC_OUT_BUF, count);
+    mic_out_flush(out, store.GRC_OUT_BUF, count);
 }
 
 // Flushes, syncs and closes; the first failure's code, 0 when all held.
@@ -298,7 +308,7 @@ WriteResult SAVEMICROFILES(const std::string& FILNA) {
     return SAVEMICRO(FILNA);
 }
 
-std::string PACKED_FILE_NAME(const std::string& chosen) {
+std::string packed_file_name(const std::string& chosen) {
     return FJERNFILEEXTENSION(chosen) + ".pmi";
 }
 

@@ -7,21 +7,23 @@
 #include <string>
 
 #include "files/codec.h"
-#include "shell/store_types.h"
+#include "files/load_error.h"
+#include "store/store_types.h"
 
 namespace vistel {
 
 // Reads the NOFILESINPACKED point blocks of an open packed file into points
 // NOOLDFILES+1.. and their image bytes into the file store from offset
 // OLDFCOUNT on. The caller has read the first block and the point count.
-// A damaged file ends the program with its message.
-void ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
-                  T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
-                  int32_t& DATAERR, int32_t OLDFCOUNT);
+// A damaged file stops the reading and is returned as an error.
+[[nodiscard]] LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES,
+                                      int32_t NOFILESINPACKED, T_GRCBUFFER& GRC_BUF,
+                                      PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT, int32_t& DATAERR,
+                                      int32_t OLDFCOUNT);
 
-// Ends the program with "Exiting the Vistel application, invalid data in
-// file." when the marker read differs from the one expected.
-void CHECKTHEPOINT(int32_t CDATA, int32_t IDATA);
+// "Exiting the Vistel application, invalid data in file." when the marker
+// read differs from the one expected.
+[[nodiscard]] LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA);
 
 // Outcome of writing a file: ok, or the reason it failed. When the file had
 // to be written elsewhere than asked, written_to says where.
@@ -36,6 +38,6 @@ WriteResult SAVEMICRO(const std::string& FILNAM);
 
 // The packing command's target: the chosen name without its extension,
 // followed by ".pmi".
-std::string PACKED_FILE_NAME(const std::string& chosen);
+std::string packed_file_name(const std::string& chosen);
 
 } // namespace vistel

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 #include "files/codec.h"
-#include "shell/store_types.h"
+#include "files/load_error.h"
+#include "store/store_types.h"
 
 namespace vistel {
 
@@ -17,15 +18,17 @@ namespace vistel {
 // just behind the block, and derives the point's geometry, elevation group,
 // RCS extremes and polarization label. DATAERR becomes negative, and the
 // block stops at once, at the first item that runs past the end of the
-// data. A block the store cannot hold ends the program with a message.
-void ADD_START_DATA(int32_t I, const PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT, int32_t& DATAERR,
-                    int32_t DATASTART, int32_t DATASLUT);
+// data. A block the store cannot hold is returned as an error.
+[[nodiscard]] LoadStatus ADD_START_DATA(int32_t I, const PTRT_FILEBUFFERS& MOUT_BUF,
+                                        int32_t& MCOUNT, int32_t& DATAERR, int32_t DATASTART,
+                                        int32_t DATASLUT);
 
 // Reads the block of point I from a packed micro file and derives the same
 // values. DATAERR is always 0: a stream that ran past the end of its file
-// stops the block and leaves MICFILE.past_end set for the caller.
-void INPUTSTARTDATA(PackedFile& MICFILE, int32_t I, T_GRCBUFFER& MOUT_BUF, int32_t& MCOUNT,
-                    int32_t& DATAERR);
+// stops the block and leaves MICFILE.past_end set for the caller. A block
+// the store cannot hold is returned as an error.
+[[nodiscard]] LoadStatus INPUTSTARTDATA(PackedFile& MICFILE, int32_t I, T_GRCBUFFER& MOUT_BUF,
+                                        int32_t& MCOUNT, int32_t& DATAERR);
 
 // Writes the block of point I as a type-2 block: the setup copy of the
 // store with the point's own geometry, polarization and receiver selector.

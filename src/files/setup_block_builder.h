@@ -4,9 +4,9 @@
 // writer, with the choices a calculation's micro files may differ in.
 //
 // Point I's block takes the setup copy of the store and point I's tables;
-// its polarization vectors come from POINT_POLARIZATION[I],
-// POINT_AA_POLARIZATION[I] and POINT_AB_POLARIZATION[I], its receiver
-// selector from POINT_WGLITTER[I]. Like the packed writer it sets FIRSTSET
+// its polarization vectors come from point_polarization[I],
+// point_aa_polarization[I] and point_ab_polarization[I], its receiver
+// selector from point_wglitter[I]. Like the packed writer it sets FIRSTSET
 // from that selector.
 
 #include <cstdint>

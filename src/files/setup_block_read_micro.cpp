@@ -48,12 +48,13 @@ private:
 
 } // namespace
 
-void ADD_START_DATA(int32_t I, const PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT, int32_t& DATAERR,
-                    int32_t DATASTART, int32_t DATASLUT) {
+LoadStatus ADD_START_DATA(int32_t I, const PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
+                          int32_t& DATAERR, int32_t DATASTART, int32_t DATASLUT) {
     DATAERR = 0;
     MicroReader io(MOUT_BUF, MCOUNT, DATASTART, DATASLUT);
     setup_block::read_setup_block(io, I);
     DATAERR = io.error();
+    return io.refused();
     // The frequency controls, Button6 and Button7 are set by the loading
     // sequence from the store once every block has been read.
 }

@@ -42,11 +42,12 @@ private:
 
 } // namespace
 
-void INPUTSTARTDATA(PackedFile& MICFILE, int32_t I, T_GRCBUFFER& MOUT_BUF, int32_t& MCOUNT,
-                    int32_t& DATAERR) {
+LoadStatus INPUTSTARTDATA(PackedFile& MICFILE, int32_t I, T_GRCBUFFER& MOUT_BUF, int32_t& MCOUNT,
+                          int32_t& DATAERR) {
     DATAERR = 0;
     PackedReader io(MICFILE, MOUT_BUF, MCOUNT);
     setup_block::read_setup_block(io, I);
+    return io.refused();
 }
 
 } // namespace vistel

@@ -3,7 +3,8 @@
 // than stored as they come, and the run of a whole block. A reader supplies
 // integer(), real(), text() and second_selector(), and throws BlockStopped
 // from an item that cannot be read, so that nothing behind the end of the
-// data is used.
+// data is used. A value the store cannot hold stops the block the same way,
+// and the error is kept for the caller: nothing is thrown out of a reader.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@
 
 #include "files/setup_block_rules.h"
 #include "files/setup_block_walk.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::setup_block {
 
@@ -27,7 +28,7 @@ public:
     void block_type() {
         int32_t type = 0;
         self().integer(type);
-        accept_block_type(type);
+        refuse(accept_block_type(type));
     }
 
     // Only the first point names the CAD file; the others' copies are read
@@ -47,7 +48,7 @@ public:
 
     void count(int32_t& value, int32_t lo, int32_t hi, const char* what) {
         self().integer(value);
-        require_within(value, lo, hi, what);
+        refuse(require_within(value, lo, hi, what));
     }
 
     void show_data_marker() {
@@ -64,20 +65,34 @@ public:
             self().second_selector();
     }
 
+    // Stops the block when STATUS holds an error, keeping it for the caller.
+    void refuse(LoadStatus status) {
+        if (!status)
+            return;
+        m_refused = std::move(status);
+        throw BlockStopped{};
+    }
+
+    // Why the store could not take the block; nothing when it could.
+    const LoadStatus& refused() const { return m_refused; }
+
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
+
+    LoadStatus m_refused;
 };
 
 // Reads point I's block and derives its values; false when the reader
-// stopped early, which leaves the derived values untouched.
+// stopped early (which leaves the derived values untouched) or the store
+// could not take the block (io.refused() says why).
 template <class R> bool read_setup_block(R& io, int32_t I) {
-    require_within(I, 1, MAX_LINES, "point number");
     try {
+        io.refuse(require_within(I, 1, MAX_LINES, "point number"));
         walk_setup_block(io, I);
+        io.refuse(derive_point_values(I));
     } catch (const BlockStopped&) {
         return false;
     }
-    derive_point_values(I);
     return true;
 }
 

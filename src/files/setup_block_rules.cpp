@@ -3,8 +3,8 @@
 #include <string>
 
 #include "files/geometry.h"
-#include "files/load_errors.h"
-#include "shell/store.h"
+#include "files/load_error.h"
+#include "store/store.h"
 
 namespace vistel {
 
@@ -23,26 +23,30 @@ bool selects_first_receiver(float selector) {
     return 0.9 < wide && wide < 1.1;
 }
 
-void accept_block_type(int32_t block_type) {
+LoadStatus accept_block_type(int32_t block_type) {
     if (store.MICTYPE == 0)
         store.MICTYPE = block_type;
     else if (block_type != store.MICTYPE)
-        LOAD_FATAL("Exiting the Vistel application, can not mix different types of micro files.");
+        return load_fatal(
+            "Exiting the Vistel application, can not mix different types of micro files.");
+    return std::nullopt;
 }
 
-void require_within(int32_t value, int32_t lo, int32_t hi, const char* what) {
+LoadStatus require_within(int32_t value, int32_t lo, int32_t hi, const char* what) {
     if (value < lo)
-        LOAD_LIMIT(std::string(what) + " " + std::to_string(value) + ", at least " +
-                   std::to_string(lo));
+        return load_limit(std::string(what) + " " + std::to_string(value) + ", at least " +
+                          std::to_string(lo));
     if (value > hi)
-        LOAD_LIMIT(std::string(what) + " " + std::to_string(value) + ", at most " +
-                   std::to_string(hi));
+        return load_limit(std::string(what) + " " + std::to_string(value) + ", at most " +
+                          std::to_string(hi));
+    return std::nullopt;
 }
 
-void require_material_count(int32_t count) {
+LoadStatus require_material_count(int32_t count) {
     if (count > MAXDIFFERENTMATERIALNUMB)
-        LOAD_FATAL("Exiting the Vistel application, can not handle so many different "
-                   "materialnumbers.");
+        return load_fatal("Exiting the Vistel application, can not handle so many different "
+                          "materialnumbers.");
+    return std::nullopt;
 }
 
 void update_rcs_extremes(int32_t I, int32_t W) {
@@ -68,7 +72,7 @@ void derive_point_geometry(int32_t I) {
     store.ELEVATION[I] = static_cast<float>(static_cast<double>(elevation) * ACONVERT);
 }
 
-void add_to_elevation_groups(int32_t I) {
+LoadStatus add_to_elevation_groups(int32_t I) {
     int32_t& group = store.ELEVATIONGROUPNUMBER;
     const float elevation = store.ELEVATION[I];
     if (I == 1) {
@@ -85,7 +89,9 @@ void add_to_elevation_groups(int32_t I) {
         if (low < elevation && elevation < high) {
             store.MAX_ELEVATION[group] = I;
         } else {
-            require_within(group + 1, 0, MAXELEVATIONGROUPS, "number of elevation groups");
+            if (LoadStatus full =
+                    require_within(group + 1, 0, MAXELEVATIONGROUPS, "number of elevation groups"))
+                return full;
             store.LASTELEVATION = elevation;
             ++group;
             store.MIN_ELEVATION[group] = I;
@@ -93,6 +99,7 @@ void add_to_elevation_groups(int32_t I) {
         }
     }
     store.ELEVATIONGROUPNUMBERS[I] = group;
+    return std::nullopt;
 }
 
 void make_polarization_label(int32_t I) {
@@ -104,18 +111,20 @@ void make_polarization_label(int32_t I) {
 }
 
 void keep_point_polarization(int32_t I) {
-    store.POINT_POLARIZATION[I] = store.POLARIZATION;
-    store.POINT_AA_POLARIZATION[I] = store.AA_POLARIZATION;
-    store.POINT_AB_POLARIZATION[I] = store.AB_POLARIZATION;
-    store.POINT_WGLITTER[I] = store.WGLITTER;
+    store.point_polarization[I] = store.POLARIZATION;
+    store.point_aa_polarization[I] = store.AA_POLARIZATION;
+    store.point_ab_polarization[I] = store.AB_POLARIZATION;
+    store.point_wglitter[I] = store.WGLITTER;
 }
 
-void derive_point_values(int32_t I) {
+LoadStatus derive_point_values(int32_t I) {
     derive_point_geometry(I);
     if (store.RUNEVALUATION > 0)
-        add_to_elevation_groups(I);
+        if (LoadStatus full = add_to_elevation_groups(I))
+            return full;
     make_polarization_label(I);
     keep_point_polarization(I);
+    return std::nullopt;
 }
 
 } // namespace vistel

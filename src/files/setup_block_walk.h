@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "files/setup_block_rules.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::setup_block {
 
@@ -99,7 +99,7 @@ template <class Io> void object_items(Io& io, int32_t I) {
 template <class Io> void material_items(Io& io) {
     io.integer(store.NUMBEROFDIFFERENTMATNUMBERS);
     if constexpr (Io::kReading)
-        require_material_count(store.NUMBEROFDIFFERENTMATNUMBERS);
+        io.refuse(require_material_count(store.NUMBEROFDIFFERENTMATNUMBERS));
     for (int32_t k = 1; k <= store.NUMBEROFDIFFERENTMATNUMBERS; ++k) {
         io.integer(store.MAT_NUMBERS[k]);
         io.integer(store.NEW_MAT[k]);
@@ -114,13 +114,13 @@ template <class Io> void material_items(Io& io) {
 // the material table and the receiver selector.
 template <class Io> void radar_items(Io& io, int32_t I) {
     io.count(store.NUMBER_OF_WAVE_LENGTHS, 1, MAX_NO_OF_WAVELENGTHS, "number of wavelengths");
-    polarization_item(io, polarization_of<Io>(store.POLARIZATION, store.POINT_POLARIZATION[I]));
+    polarization_item(io, polarization_of<Io>(store.POLARIZATION, store.point_polarization[I]));
     if (io.type2())
         io.flag(store.STARTR2ACTIVE);
     polarization_item(io,
-                      polarization_of<Io>(store.AA_POLARIZATION, store.POINT_AA_POLARIZATION[I]));
+                      polarization_of<Io>(store.AA_POLARIZATION, store.point_aa_polarization[I]));
     polarization_item(io,
-                      polarization_of<Io>(store.AB_POLARIZATION, store.POINT_AB_POLARIZATION[I]));
+                      polarization_of<Io>(store.AB_POLARIZATION, store.point_ab_polarization[I]));
     for (int32_t w = 1; w <= store.NUMBER_OF_WAVE_LENGTHS; ++w)
         io.real(store.WAVE_LNGT[w]);
     io.real(store.MIN_DISPLAY_RCS);

@@ -9,7 +9,7 @@
 #include "files/setup_block_builder.h"
 #include "files/setup_block_rules.h"
 #include "files/setup_block_walk.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::setup_block {
 
@@ -37,7 +37,7 @@ public:
         return !marks_old_show_data(codec_bytes::narrow_real(m_options.show_data_marker));
     }
     void receiver_selectors(int32_t I) {
-        const float selector = store.POINT_WGLITTER[I];
+        const float selector = store.point_wglitter[I];
         m_sink.real(static_cast<double>(selector));
         store.FIRSTSET = selects_first_receiver(selector);
         if (type2())

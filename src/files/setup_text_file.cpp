@@ -232,7 +232,7 @@ SetupFileResult write_replacing(const std::string& target, const std::vector<std
 
 } // namespace
 
-std::string SETUP_FILE_NAME(const std::string& chosen, int32_t filter_index) {
+std::string setup_file_name(const std::string& chosen, int32_t filter_index) {
     return chosen + (filter_index == 1 ? ".ini" : ".txt");
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/file_open.h"
 
 namespace vistel {
 
 // Filter of the save dialog; filter 1 is the ini form.
-inline constexpr const char* SETUP_FILE_FILTER =
+inline constexpr const char* kSetupFileFilter =
     "Korvex ini files (*.ini)|*.ini|Text files (*.txt)|*.txt";
 
 // What became of writing the file. On failure `message` is ready to show
@@ -26,7 +26,7 @@ struct SetupFileResult {
 
 // The name written for the name chosen in the save dialog: ".ini" appended
 // for filter 1, ".txt" for any other, whatever the name already ends with.
-std::string SETUP_FILE_NAME(const std::string& chosen, int32_t filter_index);
+std::string setup_file_name(const std::string& chosen, int32_t filter_index);
 
 // "Could not write the setup file <name>: <reason>".
 std::string setup_file_failure_message(const std::string& name, int error);

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/store.h"
-
 namespace vistel {
 
 namespace {
@@ -105,7 +103,7 @@ int A_RESET(ByteFile& FILP, const std::string& FILN) {
 
 // Files of bytes are read and written in bytes whatever the record size,
 // so SIZE changes nothing here.
-int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t /*SIZE*/) {
+int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t /*SIZE*/, std::string& WORKING_DIR) {
     FILP.close();
     std::FILE* fp = nullptr;
     int code = open_file(fp, FILN, "wb");
@@ -116,8 +114,8 @@ int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t /*SIZE*/) {
         const std::filesystem::path cwd = std::filesystem::current_path(ec);
         if (ec)
             return ec.value();
-        store.WORKING_DIR = cwd.string();
-        std::string dir = store.WORKING_DIR;
+        WORKING_DIR = cwd.string();
+        std::string dir = WORKING_DIR;
         if (dir.empty() || dir.back() != '/')
             dir += '/';
         FILN = dir + name_part(FILN);
@@ -125,6 +123,12 @@ int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t /*SIZE*/) {
     }
     FILP.adopt(fp);
     return code;
+}
+
+bool file_exists(const std::string& name) {
+    std::error_code ec;
+    return !name.empty() && std::filesystem::exists(name, ec) &&
+           !std::filesystem::is_directory(name, ec);
 }
 
 void PANIC() {

@@ -63,7 +63,11 @@ private:
 
 int ASC_REWRITE(TextFile& FILP, const std::string& FILN);
 int A_RESET(ByteFile& FILP, const std::string& FILN);
-int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t SIZE);
+// When FILN cannot be created where it points, creates it in the current
+// folder instead: FILN becomes the new name and WORKING_DIR that folder.
+int A_REWRITE(ByteFile& FILP, std::string& FILN, int32_t SIZE, std::string& WORKING_DIR);
+// True when the name denotes an existing file (not a directory).
+bool file_exists(const std::string& name);
 // Writes "PANIC - Internal error" to the error log (standard error).
 void PANIC();
 

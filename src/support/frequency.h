@@ -3,14 +3,14 @@
 
 namespace vistel {
 
-inline constexpr double LIGHT_SPEED_M_PER_NS = 0.299796;
+inline constexpr double kLightSpeedMetresPerNs = 0.299796;
 
 // A wavelength of 0 (none was read) shows as frequency 0 rather than the
 // infinity of the division.
-inline double FREQUENCY_GHZ(float wavelength) {
+inline double frequency_ghz(float wavelength) {
     if (wavelength == 0.0f)
         return 0.0;
-    return LIGHT_SPEED_M_PER_NS / static_cast<double>(wavelength);
+    return kLightSpeedMetresPerNs / static_cast<double>(wavelength);
 }
 
 } // namespace vistel

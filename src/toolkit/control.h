@@ -9,8 +9,8 @@
 // client widget, so a control must not outlive the window it is placed on.
 // Everything runs on the one GUI thread.
 
-#include "support/control_fonts.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
+#include "raster/control_fonts.h"
 #include "toolkit/control_font.h"
 
 #include <QPointer>

@@ -14,7 +14,7 @@
 // "Courier" to Liberation Mono, "Arial Black" to Liberation Sans in its
 // heaviest weight.
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 #include <optional>
 #include <string>

@@ -26,7 +26,7 @@
 // covers them (refresh() repaints everything). Changing the picture's size
 // always repaints the whole control.
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 #include "toolkit/control.h"
 
 #include <cstdint>

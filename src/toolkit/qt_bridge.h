@@ -3,7 +3,7 @@
 // Texts cross as UTF-8: on this platform file names are UTF-8 bytes, and the
 // system's own captions and messages are plain ASCII.
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 #include <QColor>
 #include <QString>

@@ -59,25 +59,25 @@ int run_box(QMessageBox::Icon icon, MessageButtons buttons, const std::string& t
         clicked ? box.standardButton(const_cast<QAbstractButton*>(clicked)) : QMessageBox::NoButton;
     switch (pressed) {
     case QMessageBox::Yes:
-        return ID_YES;
+        return kIdYes;
     case QMessageBox::No:
-        return ID_NO;
+        return kIdNo;
     case QMessageBox::Cancel:
-        return ID_CANCEL;
+        return kIdCancel;
     case QMessageBox::Ok:
-        return ID_OK;
+        return kIdOk;
     default:
         break;
     }
     switch (buttons) {
     case MessageButtons::Ok:
-        return ID_OK;
+        return kIdOk;
     case MessageButtons::YesNo:
-        return ID_NO;
+        return kIdNo;
     case MessageButtons::YesNoCancel:
-        return ID_CANCEL;
+        return kIdCancel;
     }
-    return ID_CANCEL;
+    return kIdCancel;
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 //   closing a box without a button counts as Cancel (Yes/No/Cancel), No
 //   (Yes/No) or OK.
 
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel::ui {
 

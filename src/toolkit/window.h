@@ -15,8 +15,8 @@
 //   ends the program (see application.h);
 // - on_click runs on a left click on the window's own background.
 
-#include "support/control_fonts.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
+#include "raster/control_fonts.h"
 #include "toolkit/control.h"
 #include "toolkit/control_font.h"
 

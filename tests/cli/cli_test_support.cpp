@@ -9,8 +9,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "shell/loading.h"
-#include "shell/store.h"
+#include "load/loading.h"
+#include "store/store.h"
 
 namespace vistel::testing_cli {
 namespace {
@@ -72,7 +72,7 @@ LoadRun load_in_process(const std::vector<std::string>& files) {
     chosen.files = files;
     LoadRun run;
     try {
-        LOAD_CHOSEN_FILES(chosen);
+        load_chosen_files(chosen);
     } catch (const ui::ProgramEnded& ended) {
         run.ended = true;
         run.exit_code = ended.exit_code;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel::testing_cli {
 

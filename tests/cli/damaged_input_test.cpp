@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/synth/synth_set.h"
 #include "cli_test_support.h"
+#include "synth/synth_set.h"
 
 namespace vistel {
 namespace {

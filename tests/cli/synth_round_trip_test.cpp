@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/synth/synth_set.h"
 #include "cli_test_support.h"
 #include "files/packed_file.h"
 #include "files/setup_text_file.h"
-#include "shell/store.h"
+#include "store/store.h"
+#include "synth/synth_set.h"
 #include "views/hotspot/hotspot_decoder.h"
 
 namespace vistel {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/synth/synth_set.h"
 #include "cli_test_support.h"
-#include "shell/store.h"
+#include "store/store.h"
+#include "synth/synth_set.h"
 
 namespace vistel {
 namespace {

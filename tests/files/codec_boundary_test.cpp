@@ -9,7 +9,7 @@
 
 #include "files/codec.h"
 #include "item_bytes.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel {
 namespace {
@@ -103,7 +103,7 @@ TEST(CodecBoundary, WriterItemsAroundAFullBlockAreWrittenAsGiven) {
             MICOUTRLDS(out, -3.25, *buf, count);
             MICOUTSTRING(out, *buf, kText, count);
             MICOUTINT(out, 42, *buf, count);
-            MICOUTFLUSH(out, *buf, count);
+            mic_out_flush(out, *buf, count);
             EXPECT_EQ(out.error, 0);
         }
         EXPECT_EQ(test::read_bytes(path), items_at(lead));
@@ -116,7 +116,7 @@ TEST(CodecBoundary, MicroTextEndingAtTheRegionsLastByteIsAnError) {
         int32_t tail;
         int32_t expected_err;
     };
-    for (const Case c : {Case{0, CODEC_PAST_END}, Case{1, 0}, Case{2, 0}}) {
+    for (const Case c : {Case{0, kCodecPastEnd}, Case{1, 0}, Case{2, 0}}) {
         SCOPED_TRACE("bytes behind the text " + std::to_string(c.tail));
         reset_store();
         const Bytes bytes =

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "item_bytes.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel {
 namespace {
@@ -36,7 +36,7 @@ Bytes write_items(const std::function<void(PackedOutput&, T_GRCBUFFER&, int32_t&
         test::create_output(out, path);
         int32_t count = 0;
         items(out, *b.out, count);
-        MICOUTFLUSH(out, *b.out, count);
+        mic_out_flush(out, *b.out, count);
         EXPECT_EQ(out.error, 0);
     }
     return test::read_bytes(path);
@@ -230,12 +230,12 @@ TEST(Codec, MicroItemsNeverReadIntoTheNextRegion) {
     };
     const Case cases[] = {
         {"string whose last character is the last byte: whole, but flagged",
-         ItemBytes().text("abc").bytes(), CODEC_PAST_END, "abc"},
+         ItemBytes().text("abc").bytes(), kCodecPastEnd, "abc"},
         {"string cut short keeps what lies inside", ItemBytes().integer(5).byte('x').bytes(),
-         CODEC_PAST_END, "x"},
+         kCodecPastEnd, "x"},
         {"string length that ends the region takes nothing", ItemBytes().integer(5).bytes(),
-         CODEC_PAST_END, ""},
-        {"length cut short", Bytes{3, 0}, CODEC_PAST_END, ""},
+         kCodecPastEnd, ""},
+        {"length cut short", Bytes{3, 0}, kCodecPastEnd, ""},
         {"empty string at the end is fine", ItemBytes().text("").bytes(), 0, ""},
     };
     for (const auto& c : cases) {
@@ -262,12 +262,12 @@ TEST(Codec, MicroIntegersAndRealsAreCheckedAgainstTheEnd) {
     EXPECT_EQ(err, 0) << "an item that ends on the last byte is inside";
 
     MICININT(v, store.FILEBUFFERS, pos, err, 0, last);
-    EXPECT_EQ(err, CODEC_PAST_END);
+    EXPECT_EQ(err, kCodecPastEnd);
     EXPECT_EQ(v, 0);
 
     int32_t pos2 = last - 6, err2 = 0;
     MICINRLDS(r, store.FILEBUFFERS, pos2, err2, 0, last);
-    EXPECT_EQ(err2, CODEC_PAST_END);
+    EXPECT_EQ(err2, kCodecPastEnd);
     EXPECT_EQ(r, 0.0f);
     EXPECT_EQ(pos2, last + 1);
 }
@@ -403,7 +403,7 @@ TEST(CodecWriter, WritesAFullBlockOnlyWhenTheNextByteArrives) {
     EXPECT_EQ(written[MAXGRCBUF - 1], static_cast<uint8_t>(MAXGRCBUF));
     EXPECT_EQ((*b.out)[1], 0xEE);
 
-    MICOUTFLUSH(out, *b.out, count);
+    mic_out_flush(out, *b.out, count);
     out.file.close();
     EXPECT_EQ(test::read_bytes(path).size(), static_cast<std::size_t>(MAXGRCBUF + 1));
     EXPECT_EQ(out.error, 0);

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::test {
 
@@ -67,7 +67,7 @@ int32_t place_region(int32_t base, const Bytes& bytes) {
 void open_packed(PackedFile& pmi, const std::string& path, T_GRCBUFFER& buf, int32_t& pos) {
     pmi.file.adopt(std::fopen(path.c_str(), "rb"));
     ASSERT_TRUE(pmi.file.is_open()) << path;
-    GRCFIRSTBLOCK(pmi, buf, pos);
+    grc_first_block(pmi, buf, pos);
 }
 
 void create_output(PackedOutput& out, const std::string& path) {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "files/codec.h"
-#include "shell/store.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "support/file_open.h"
-#include "toolkit/ui_seam.h"
 
 namespace vistel {
 namespace {
@@ -79,10 +79,10 @@ void lay_out_points(const std::vector<PointLayout>& points, int seed) {
                 static_cast<uint8_t>((seed * 131 + i * 31 + p * 7) % 251);
         // Horizontal transmitter, vertical first receiver, as a block that
         // was read leaves them.
-        store.POINT_POLARIZATION[i][1][1] = 1.0f;
-        store.POINT_AA_POLARIZATION[i][1][2] = 1.0f;
-        store.POINT_AB_POLARIZATION[i][1][1] = 1.0f;
-        store.POINT_WGLITTER[i] = 1.0f;
+        store.point_polarization[i][1][1] = 1.0f;
+        store.point_aa_polarization[i][1][2] = 1.0f;
+        store.point_ab_polarization[i][1][1] = 1.0f;
+        store.point_wglitter[i] = 1.0f;
         store.VIEWING_POINT[i][1] = 100.0f + static_cast<float>(seed * 10 + i);
         store.RCSDATA[i][1][1] = 0.25f * static_cast<float>(seed + i);
     }
@@ -113,19 +113,22 @@ int32_t get_int(const std::vector<uint8_t>& bytes, std::size_t offset) {
     return static_cast<int32_t>(u);
 }
 
+// Why the last load_packed stopped; nothing when it read every point.
+LoadStatus refused;
+
 // Loads one packed file as the loading sequence does and returns the
 // file-store offset for the next one.
 int32_t load_packed(const fs::path& path, int32_t offset) {
     PackedFile pmi;
     A_RESET(pmi.file, path.string());
     int32_t pos = 0;
-    GRCFIRSTBLOCK(pmi, store.GRC_OUT_BUF, pos);
+    grc_first_block(pmi, store.GRC_OUT_BUF, pos);
     int32_t m = 0;
     GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
     const int32_t before = store.NUMBEROFFILES;
     store.NUMBEROFFILES = before + m;
     int32_t err = 0;
-    ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, offset);
+    refused = ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, offset);
     const int32_t n = store.NUMBEROFFILES;
     return n > 0 ? store.STARTOFDATA[n] + store.ENDOFDATA[n] + 4 : offset;
 }
@@ -166,17 +169,15 @@ protected:
         return path;
     }
 
-    // Runs a load that must end the program with TEXT and exit code 1.
+    // Runs a load that the reader must refuse with TEXT, showing nothing
+    // itself.
     void expect_fatal(const std::function<void()>& load, const std::string& text) {
         seam.messages.clear();
-        try {
-            load();
-            ADD_FAILURE() << "the program did not end";
-        } catch (const ui::ProgramEnded& ended) {
-            EXPECT_EQ(ended.exit_code, 1);
-        }
-        ASSERT_EQ(seam.messages.size(), 1u);
-        EXPECT_EQ(seam.messages[0].text, text);
+        refused.reset();
+        load();
+        ASSERT_TRUE(refused) << "the load was not refused";
+        EXPECT_EQ(refused->message, text);
+        EXPECT_TRUE(seam.messages.empty());
     }
 
     std::vector<std::string> names_in(const fs::path& where) {
@@ -365,20 +366,16 @@ TEST_F(PackedFileTest, RegionBeyondTheFileStoreIsBuffersTooSmall) {
 }
 
 TEST_F(PackedFileTest, MorePointsThanTheStoreHoldsIsALimit) {
-    store.LOADING_FILE = "many.pmi";
+    store.loading_file = "many.pmi";
     PackedFile pmi;
     int32_t pos = 4;
     int32_t err = 0;
-    seam.messages.clear();
-    try {
+    const LoadStatus limit =
         ADD_PMI_DATA(pmi, MAX_LINES - 1, 2, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, 0);
-        ADD_FAILURE() << "the program did not end";
-    } catch (const ui::ProgramEnded& ended) {
-        EXPECT_EQ(ended.exit_code, 1);
-    }
-    ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_NE(seam.messages[0].text.find("many.pmi"), std::string::npos);
-    EXPECT_NE(seam.messages[0].text.find("16257"), std::string::npos);
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit->file, "many.pmi");
+    EXPECT_EQ(limit->limit, "number of points 16257, at most 16256");
+    EXPECT_NE(limit->message.find("many.pmi"), std::string::npos);
 }
 
 TEST(PackedFileName, ExtensionIsReplacedByPmi) {
@@ -394,7 +391,7 @@ TEST(PackedFileName, ExtensionIsReplacedByPmi) {
         {"/data/run.v2/set.mic", "/data/run.v2/set.pmi"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PACKED_FILE_NAME(c.chosen), c.target) << c.chosen;
+        EXPECT_EQ(packed_file_name(c.chosen), c.target) << c.chosen;
 }
 
 // Restores the working directory when a test ends.

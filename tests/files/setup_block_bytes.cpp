@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::test {
 namespace {

@@ -9,9 +9,9 @@
 #include "files/setup_block_builder.h"
 #include "files/setup_block_rules.h"
 #include "item_bytes.h"
+#include "raster/ui_seam.h"
 #include "setup_block_bytes.h"
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "store/store.h"
 
 namespace vistel {
 namespace {
@@ -26,21 +26,11 @@ constexpr const char* kMixedTypes =
 constexpr const char* kTooManyMaterials =
     "Exiting the Vistel application, can not handle so many different materialnumbers.";
 
-// The exit code the program ended with, or -1 when it went on.
-template <class F> int exit_code_of(F&& f) {
-    try {
-        f();
-    } catch (const ui::ProgramEnded& e) {
-        return e.exit_code;
-    }
-    return -1;
-}
-
 class SetupBlock : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_store();
-        store.LOADING_FILE = "point.mic";
+        store.loading_file = "point.mic";
     }
 
     // Reads BYTES as micro file I with its region at BASE; returns DATAERR.
@@ -48,8 +38,14 @@ protected:
         const int32_t last = test::place_region(base, bytes);
         pos = 1;
         int32_t err = 0;
-        ADD_START_DATA(I, store.FILEBUFFERS, pos, err, base, last);
+        refused = ADD_START_DATA(I, store.FILEBUFFERS, pos, err, base, last);
         return err;
+    }
+
+    // The message of the error the reader returns for BYTES, "" for none.
+    std::string refusal(const Bytes& bytes, int32_t I = 1, int32_t base = 0) {
+        read_micro(bytes, I, base);
+        return refused ? refused->message : "";
     }
 
     // Writes the blocks of POINTS, one after the other, as a packed file.
@@ -63,7 +59,7 @@ protected:
             OUTPUTSTARTDATA(out, i, *buffer, count, err);
             EXPECT_EQ(err, 0);
         }
-        MICOUTFLUSH(out, *buffer, count);
+        mic_out_flush(out, *buffer, count);
         EXPECT_EQ(out.error, 0);
         return path;
     }
@@ -74,7 +70,7 @@ protected:
         test::open_packed(pmi, path, *buffer, pos);
         for (const int32_t i : points) {
             int32_t err = -1;
-            INPUTSTARTDATA(pmi, i, *buffer, pos, err);
+            EXPECT_FALSE(INPUTSTARTDATA(pmi, i, *buffer, pos, err));
             EXPECT_EQ(err, 0);
         }
         past_end = pmi.past_end;
@@ -92,6 +88,7 @@ protected:
     std::unique_ptr<T_GRCBUFFER> buffer = std::make_unique<T_GRCBUFFER>();
     int32_t pos = 0;
     bool past_end = false;
+    LoadStatus refused;
 };
 
 // --- Whole blocks in all three routines ---
@@ -152,12 +149,12 @@ TEST_F(SetupBlock, TypeOneBlockLacksTheTypeTwoItems) {
     EXPECT_EQ(test::read_bytes(path), encode_block(test::as_written(block)));
 }
 
-TEST_F(SetupBlock, TypeOneAfterTypeTwoEndsTheProgram) {
+TEST_F(SetupBlock, TypeOneAfterTypeTwoIsRefused) {
     ASSERT_EQ(read_micro(encode_block(example_block(1, 1))), 0);
     BlockContent older = example_block(1, 2);
     older.type = 1;
-    EXPECT_EQ(exit_code_of([&] { read_micro(encode_block(older), 2, 50000); }), 1);
-    EXPECT_EQ(message_texts(), std::vector<std::string>{kMixedTypes});
+    EXPECT_EQ(refusal(encode_block(older), 2, 50000), kMixedTypes);
+    EXPECT_TRUE(message_texts().empty()) << "the reader shows nothing itself";
 }
 
 // --- Flags, selectors, markers, labels ---
@@ -255,8 +252,7 @@ TEST_F(SetupBlock, TenThousandMaterialsAreReadOneMoreEndsTheProgram) {
     reset_store();
     block.material_count = MAXDIFFERENTMATERIALNUMB + 1;
     const Bytes bytes = encode_block(block);
-    EXPECT_EQ(exit_code_of([&] { read_micro(bytes); }), 1);
-    EXPECT_EQ(message_texts(), std::vector<std::string>{kTooManyMaterials});
+    EXPECT_EQ(refusal(bytes), kTooManyMaterials);
 }
 
 // --- Elevation groups and extremes ---
@@ -267,7 +263,7 @@ TEST_F(SetupBlock, ElevationGroupIsAnOpenBandAroundItsFirstPoint) {
     const int32_t groups[] = {1, 1, 2, 2, 3};
     for (int32_t i = 1; i <= 5; ++i) {
         store.ELEVATION[i] = elevations[i - 1];
-        add_to_elevation_groups(i);
+        ASSERT_FALSE(add_to_elevation_groups(i));
         EXPECT_EQ(store.ELEVATIONGROUPNUMBERS[i], groups[i - 1]) << "point " << i;
     }
     EXPECT_EQ(store.ELEVATIONDISK, 0.5f);
@@ -324,13 +320,14 @@ TEST_F(SetupBlock, ValuesTheStoreCannotHoldEndTheLoad) {
     for (const auto& c : cases) {
         reset_store();
         seam.messages.clear();
-        store.LOADING_FILE = "big.mic";
+        store.loading_file = "big.mic";
         BlockContent block = example_block(2, 1);
         c.spoil(block);
         const Bytes bytes = encode_block(block);
-        EXPECT_EQ(exit_code_of([&] { read_micro(bytes, c.point); }), 1) << c.name;
-        ASSERT_EQ(seam.messages.size(), 1u) << c.name;
-        const std::string& text = seam.messages[0].text;
+        const std::string text = refusal(bytes, c.point);
+        ASSERT_TRUE(refused) << c.name;
+        EXPECT_EQ(refused->file, "big.mic") << c.name;
+        EXPECT_NE(refused->limit.find(c.what), std::string::npos) << c.name;
         EXPECT_EQ(text.rfind("Exiting the Vistel application, ", 0), 0u) << text;
         EXPECT_NE(text.find("big.mic"), std::string::npos) << text;
         EXPECT_NE(text.find(c.what), std::string::npos) << text;
@@ -351,14 +348,13 @@ TEST_F(SetupBlock, NinetyThirdElevationGroupEndsTheLoad) {
     store.FULL_RESOLUTION = 5.0f;
     for (int32_t i = 1; i <= MAXELEVATIONGROUPS; ++i) {
         store.ELEVATION[i] = static_cast<float>(i);
-        add_to_elevation_groups(i);
+        ASSERT_FALSE(add_to_elevation_groups(i));
     }
     EXPECT_EQ(store.ELEVATIONGROUPNUMBER, MAXELEVATIONGROUPS);
     store.ELEVATION[93] = 93.0f;
-    EXPECT_EQ(exit_code_of([] { add_to_elevation_groups(93); }), 1);
-    ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_NE(seam.messages[0].text.find("number of elevation groups 93, at most 92"),
-              std::string::npos);
+    const LoadStatus full = add_to_elevation_groups(93);
+    ASSERT_TRUE(full);
+    EXPECT_NE(full->message.find("number of elevation groups 93, at most 92"), std::string::npos);
 }
 
 // --- Blocks cut short ---
@@ -389,7 +385,7 @@ TEST_F(SetupBlock, MicroBlockCutShortStopsAtOnceWithoutAMessage) {
         test::place_region(last, garbage);
         pos = 1;
         int32_t err = 0;
-        ADD_START_DATA(1, store.FILEBUFFERS, pos, err, 0, last);
+        EXPECT_FALSE(ADD_START_DATA(1, store.FILEBUFFERS, pos, err, 0, last)) << c.name;
         EXPECT_LT(err, 0) << c.name;
         EXPECT_TRUE(seam.messages.empty()) << c.name;
         EXPECT_EQ(store.POL[1], "x") << c.name << ": nothing is derived";
@@ -440,10 +436,10 @@ TEST_F(SetupBlock, PackingKeepsEveryPointsOwnPolarization) {
     // The point without data carried zero vectors and a zero selector, so
     // its receiver vector not chosen stays as it was read.
     EXPECT_FALSE(store.FIRSTSET);
-    EXPECT_EQ(store.POINT_WGLITTER[3], 0.0f);
+    EXPECT_EQ(store.point_wglitter[3], 0.0f);
     for (long half = 1; half <= 2; ++half)
         for (long k = 1; k <= 3; ++k)
-            EXPECT_EQ(store.POINT_AA_POLARIZATION[3][half][k], 0.0f);
+            EXPECT_EQ(store.point_aa_polarization[3][half][k], 0.0f);
 }
 
 } // namespace

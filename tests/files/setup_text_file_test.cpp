@@ -370,7 +370,7 @@ TEST(SetupFileName, ExtensionOfTheChosenFilterIsAlwaysAppended) {
         {"/data/run/setup.txt", 1, "/data/run/setup.txt.ini"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SETUP_FILE_NAME(c.chosen, c.filter), c.name) << c.chosen << " " << c.filter;
+        EXPECT_EQ(setup_file_name(c.chosen, c.filter), c.name) << c.chosen << " " << c.filter;
 }
 
 TEST_F(SetupTextFile, MissingDirectoryIsReportedAndNothingIsCreated) {

@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: vectors and complex vectors written as their components.
 
-#include "shell/store_types.h"
+#include "store/store_types.h"
 
 namespace vistel::test {
 

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "shell/store.h"
 #include "support/file_open.h"
 
 namespace vistel {
@@ -27,7 +26,6 @@ std::string contents(const fs::path& path) {
 class FileOpen : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_store();
         m_old_cwd = fs::current_path();
         m_dir = fs::temp_directory_path() /
                 ("vistel_support_" + std::to_string(::getpid()) + "_" +
@@ -67,11 +65,12 @@ TEST_F(FileOpen, RewriteCreatesWhereTheNamePoints) {
     std::string name = (m_dir / "out.pmi").string();
     const std::string asked = name;
     ByteFile file;
-    ASSERT_EQ(A_REWRITE(file, name, 1), 0);
+    std::string working_dir;
+    ASSERT_EQ(A_REWRITE(file, name, 1, working_dir), 0);
     EXPECT_EQ(file.write("\x01\x02\x03", 3), 3);
     EXPECT_EQ(file.close(), 0);
     EXPECT_EQ(name, asked);
-    EXPECT_EQ(store.WORKING_DIR, "");
+    EXPECT_EQ(working_dir, "");
     EXPECT_EQ(contents(asked), "\x01\x02\x03");
 }
 
@@ -86,12 +85,12 @@ TEST_F(FileOpen, RewriteFallsBackToTheCurrentDirectory) {
         {"missing/Q:c.pmi", "c.pmi"},
     };
     for (const Case& c : cases) {
-        reset_store();
         std::string name = c.asked;
+        std::string working_dir;
         ByteFile file;
-        ASSERT_EQ(A_REWRITE(file, name, 1), 0) << c.asked;
+        ASSERT_EQ(A_REWRITE(file, name, 1, working_dir), 0) << c.asked;
         file.close();
-        EXPECT_EQ(store.WORKING_DIR, m_dir.string());
+        EXPECT_EQ(working_dir, m_dir.string());
         EXPECT_EQ(name, m_dir.string() + "/" + c.created);
         EXPECT_TRUE(fs::exists(m_dir / c.created)) << c.asked;
     }
@@ -101,7 +100,8 @@ TEST_F(FileOpen, RewriteReportsTheSecondFailure) {
     // A name part that can not be created in the current directory either.
     std::string name = (m_dir / "missing" / "").string();
     ByteFile file;
-    EXPECT_NE(A_REWRITE(file, name, 1), 0);
+    std::string working_dir;
+    EXPECT_NE(A_REWRITE(file, name, 1, working_dir), 0);
     EXPECT_FALSE(file.is_open());
 }
 

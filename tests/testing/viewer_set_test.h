@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/synth/synth_set.h"
 #include "cli/viewer_session.h"
-#include "shell/store.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
+#include "synth/synth_set.h"
 #include "toolkit/application.h"
-#include "toolkit/ui_seam.h"
 #include "views/full/full_unit.h"
 #include "views/polar/polar_plot.h"
 

@@ -1,7 +1,7 @@
 // Control fonts reach the Qt widgets with the sizes of 96 pixels per inch
 // and the metric-compatible faces installed here.
 
-#include "support/control_fonts.h"
+#include "raster/control_fonts.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"

@@ -1,10 +1,10 @@
 // Dialog answers travel through the seam to the handler that asked, and
 // dialog filters become Qt's name filters.
 
+#include "raster/ui_seam.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog_filter.h"
-#include "toolkit/ui_seam.h"
 #include "toolkit/window.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(Seam, ScriptedAnswersReachTheHandlerThatAsks) {
     ScriptedSeam scripted;
     SeamGuard guard(scripted);
     scripted.answer_save("/tmp/shot", 1);
-    scripted.answer_box(ID_YES);
+    scripted.answer_box(kIdYes);
 
     Window window;
     Button save(window);
@@ -36,7 +36,7 @@ TEST(Seam, ScriptedAnswersReachTheHandlerThatAsks) {
     };
     save.click();
     EXPECT_EQ(chosen, "/tmp/shot");
-    EXPECT_EQ(answer, ID_YES);
+    EXPECT_EQ(answer, kIdYes);
     ASSERT_EQ(scripted.save_requests.size(), 1u);
     EXPECT_EQ(scripted.save_requests[0].file_name, "Image.bmp");
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::fulla {
 
@@ -21,7 +21,7 @@ void SETUP_LOOKUP(DEVICE_BUFFER_TYPE& DEV_BUF, const LOOKUP_TABLE_TYPE& LOOK_UP_
     ERROR = 0;
 }
 
-void LOAD_COLOUR_TABLE() {
+void load_colour_table() {
     unit.LOOK_UP_TABLE.TABLE_1 = REED_LOOK_UP_TABLE;
     unit.LOOK_UP_TABLE.TABLE_2 = GREEN_LOOK_UP_TABLE;
     unit.LOOK_UP_TABLE.TABLE_3 = BLUE_LOOK_UP_TABLE;
@@ -50,7 +50,7 @@ int32_t CONVERT(double INP) {
     return static_cast<int32_t>(index);
 }
 
-float SCALE_END_DB(float extreme) {
+float scale_end_db(float extreme) {
     if (!(extreme > 0.0f))
         return kNoLevelDb;
     return static_cast<float>(10.0 * std::log10(static_cast<double>(extreme)));

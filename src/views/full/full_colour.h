@@ -19,7 +19,7 @@ void SETUP_LOOKUP(DEVICE_BUFFER_TYPE& DEV_BUF, const LOOKUP_TABLE_TYPE& LOOK_UP_
 
 // LOOK_UP_TABLE := the three constant channel tables, then the unit's
 // DEV_BUF built from them (indices 0 .. 255).
-void LOAD_COLOUR_TABLE();
+void load_colour_table();
 
 // Colour index 0 .. 220 of an RCS in square metres: 0 before a set is
 // loaded and for an RCS of 0 or less, 220 above UPPERFULLA, 0 below
@@ -29,6 +29,6 @@ int32_t CONVERT(double INP);
 
 // 10 log10 of the extreme in dB, or -100 dB for an extreme of 0 m2 or less,
 // whose logarithm does not exist.
-float SCALE_END_DB(float extreme);
+float scale_end_db(float extreme);
 
 } // namespace vistel::fulla

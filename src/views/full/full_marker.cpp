@@ -27,7 +27,7 @@ constexpr const char* kArrow[kMarkerHeight] = {
 
 } // namespace
 
-void DRAW_MARKER(ui::Bitmap& picture) {
+void draw_marker(ui::Bitmap& picture) {
     picture.set_size(kMarkerWidth, kMarkerHeight);
     for (int y = 0; y < kMarkerHeight; ++y)
         for (int x = 0; x < kMarkerWidth; ++x)

@@ -2,7 +2,7 @@
 // The marker of the current viewing point: an 8 x 16 black arrow whose tip
 // is the picture's top-left pixel.
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel::fulla {
 
@@ -10,6 +10,6 @@ inline constexpr int kMarkerWidth = 8;
 inline constexpr int kMarkerHeight = 16;
 
 // Draws the arrow, black on white, into PICTURE, which becomes 8 x 16.
-void DRAW_MARKER(ui::Bitmap& picture);
+void draw_marker(ui::Bitmap& picture);
 
 } // namespace vistel::fulla

@@ -1,6 +1,6 @@
 #include "views/full/full_pick.h"
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::fulla {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/full/full_colour.h"
 #include "views/full/full_scale.h"
 #include "views/full/full_unit.h"
@@ -72,9 +72,9 @@ int64_t first_reaching_substep(float elevation, float p, int64_t m) {
     if (!(estimate <= static_cast<double>(m)))
         return m + 1;
     int64_t k = estimate > 2.0 ? static_cast<int64_t>(estimate) - 2 : 0;
-    while (k > 0 && SUBSTEP_RADIUS(elevation, k - 1, p) >= -kReach)
+    while (k > 0 && substep_radius(elevation, k - 1, p) >= -kReach)
         --k;
-    while (k <= m && SUBSTEP_RADIUS(elevation, k, p) < -kReach)
+    while (k <= m && substep_radius(elevation, k, p) < -kReach)
         ++k;
     return k;
 }
@@ -84,7 +84,7 @@ void paint_point(int32_t i, ui::Color c, float p, int64_t m) {
     const float elevation = store.ELEVATION[i];
     float s = 1.0f;
     for (int64_t k = first_reaching_substep(elevation, p, m); k <= m; ++k) {
-        const float r = SUBSTEP_RADIUS(elevation, k, p);
+        const float r = substep_radius(elevation, k, p);
         if (r > 0.0f)
             s = pixel_angle(r);
         if (r > kReach)
@@ -103,11 +103,11 @@ ui::Color colour_of(int32_t i, DataType type) {
 
 } // namespace
 
-float RADIAL_CELL(float resolution) {
+float radial_cell(float resolution) {
     return 303.0f * resolution / 90.0f;
 }
 
-int64_t RADIAL_SUBSTEPS(float p) {
+int64_t radial_substeps(float p) {
     const float m = std::nearbyint(p);
     if (!(m >= -1.0f))
         return -1;
@@ -116,7 +116,7 @@ int64_t RADIAL_SUBSTEPS(float p) {
     return static_cast<int64_t>(m);
 }
 
-float SUBSTEP_RADIUS(float ELEVATION, int64_t k, float p) {
+float substep_radius(float ELEVATION, int64_t k, float p) {
     return ((90.0f - std::fabs(ELEVATION)) + 0.25f * static_cast<float>(k) - p) * 303.0f / 90.0f;
 }
 
@@ -127,7 +127,7 @@ int32_t NUMBEROFCIRKELPOINTS(int32_t FILNR) {
     return store.MAX_ELEVATION[g] - store.MIN_ELEVATION[g] + 1;
 }
 
-void CLEAR_PICK_MAP() {
+void clear_pick_map() {
     std::memset(static_cast<void*>(store.FULLIMAGE.data()), 0, sizeof store.FULLIMAGE);
 }
 
@@ -137,15 +137,15 @@ void IMAGEDEVICE(FullView& FULL) {
 }
 
 void SETFULLPICTURE(FullView& FULL) {
-    const float p = RADIAL_CELL(store.FULL_RESOLUTION);
-    const int64_t m = RADIAL_SUBSTEPS(p);
+    const float p = radial_cell(store.FULL_RESOLUTION);
+    const int64_t m = radial_substeps(p);
     if (!(store.RUNEVALUATION > 0 && store.FILES_READ))
         return;
-    CLEAR_PICK_MAP();
+    clear_pick_map();
     if (unit.USEDEFAULTLIMITS)
-        TAKE_DEFAULT_LIMITS();
-    WRITE_SCALE_EDITS(FULL);
-    LOAD_COLOUR_TABLE();
+        take_default_limits();
+    write_scale_edits(FULL);
+    load_colour_table();
     ui::seam().process_events();
 
     const DataType type = FULL.data_type();

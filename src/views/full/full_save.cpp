@@ -1,7 +1,7 @@
 #include "views/full/full_save.h"
 
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
 #include "views/full/full_unit.h"
 #include "views/hotspot/hotspot_save.h"
 

@@ -22,15 +22,15 @@ FieldCheck EDIT2CHANGE(const std::string& text);
 
 // The scale ends from the data: 10 log10 of MIN_VAL and MAX_VAL of the
 // chosen wavelength (-100 dB for an extreme of 0 m2 or less).
-void TAKE_DEFAULT_LIMITS();
+void take_default_limits();
 
 // Edit1 := HPSRR(LOWERFULLA, 5), then Edit2 := HPSRR(UPPERFULLA, 5); each
 // is read back by its handler, so the ends become the values shown.
-void WRITE_LIMIT_EDITS(FullView& FULL);
+void write_limit_edits(FullView& FULL);
 
-// WRITE_LIMIT_EDITS, then HFREQ := the chosen wavelength's frequency in
+// write_limit_edits, then HFREQ := the chosen wavelength's frequency in
 // GHz and Edit3 := HPSRR(HFREQ, 6).
-void WRITE_SCALE_EDITS(FullView& FULL);
+void write_scale_edits(FullView& FULL);
 
 // "Use default limits" clicked, CHECKED its new state.
 void CHECKBOX1CLICK(bool CHECKED, FullView& FULL);
@@ -39,6 +39,6 @@ void CHECKBOX1CLICK(bool CHECKED, FullView& FULL);
 // with a result set loaded, the pick map is emptied and the scale set to
 // 0 .. 30 dB. Returns whether a set is loaded, that is whether the handler
 // goes on with "Use default limits", the edits and the colour table.
-bool RESET_FOR_SHOW();
+bool reset_for_show();
 
 } // namespace vistel::fulla

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "shell/store_types.h"
-#include "toolkit/bitmap.h"
-#include "views/profile/colour_table.h"
+#include "raster/bitmap.h"
+#include "raster/colour_table.h"
+#include "store/store_types.h"
 
 namespace vistel::fulla {
 

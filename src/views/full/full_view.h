@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel::fulla {
 

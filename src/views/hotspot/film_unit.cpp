@@ -1,6 +1,6 @@
 #include "views/hotspot/film_unit.h"
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 

@@ -11,7 +11,7 @@
 #endif
 
 #include "files/codec.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/fill_words.h"
 #include "support/parallel_parts.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 

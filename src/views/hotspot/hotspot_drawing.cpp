@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/store.h"
+#include "raster/colour_table.h"
+#include "store/store.h"
 #include "views/hotspot/film_unit.h"
-#include "views/profile/colour_table.h"
 
 namespace vistel {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 #include "views/hotspot/hotspot_decoder.h"
 
 namespace vistel {

@@ -1,7 +1,7 @@
 #include "views/hotspot/hotspot_save.h"
 
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
 #include "views/hotspot/film_unit.h"
 
 namespace vistel {

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/parallel_parts.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
 
 namespace vistel {
 

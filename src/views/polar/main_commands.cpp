@@ -2,9 +2,9 @@
 
 #include "files/packed_file.h"
 #include "files/setup_text_file.h"
-#include "shell/loading.h"
-#include "shell/store_types.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store_types.h"
+#include "support/file_open.h"
 
 namespace vistel {
 
@@ -14,27 +14,27 @@ constexpr const char* kPackedFilter = "Packed micro files (*.pmi)|*.pmi";
 
 // Only Yes replaces an existing file; a new name goes on at once.
 bool may_write(const std::string& name) {
-    if (!FILE_EXISTS(name))
+    if (!file_exists(name))
         return true;
     return ui::seam().message_box(ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel,
-                                  OVERWRITE_QUESTION(name), {}) == ui::ID_YES;
+                                  overwrite_question(name), {}) == ui::kIdYes;
 }
 
 } // namespace
 
-std::string OVERWRITE_QUESTION(const std::string& name) {
+std::string overwrite_question(const std::string& name) {
     std::string text = SOVERWRITE;
     const std::size_t at = text.find("%s");
     return text.replace(at, 2, name);
 }
 
-void PACK_COMMAND() {
+void pack_micro_files_command() {
     ui::SaveDialogRequest request;
     request.filter = kPackedFilter;
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;
-    const std::string name = PACKED_FILE_NAME(answer.file_name);
+    const std::string name = packed_file_name(answer.file_name);
     if (!may_write(name))
         return;
     const WriteResult written = SAVEMICROFILES(name);
@@ -42,13 +42,13 @@ void PACK_COMMAND() {
         ui::seam().show_message(written.message);
 }
 
-void SAVE_SETUP_COMMAND() {
+void save_setup_command() {
     ui::SaveDialogRequest request;
-    request.filter = SETUP_FILE_FILTER;
+    request.filter = kSetupFileFilter;
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;
-    const std::string name = SETUP_FILE_NAME(answer.file_name, answer.filter_index);
+    const std::string name = setup_file_name(answer.file_name, answer.filter_index);
     if (!may_write(name))
         return;
     const SetupFileResult written = SAVEKORVEXINI(name);

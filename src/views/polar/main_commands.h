@@ -8,12 +8,12 @@
 namespace vistel {
 
 // "OK to overwrite <name>".
-std::string OVERWRITE_QUESTION(const std::string& name);
+std::string overwrite_question(const std::string& name);
 
 // "Pack micro files": the loaded set as one packed micro file.
-void PACK_COMMAND();
+void pack_micro_files_command();
 
 // "Save Korvex.ini": the setup of the set as a setup text file.
-void SAVE_SETUP_COMMAND();
+void save_setup_command();
 
 } // namespace vistel

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/parallel_parts.h"
 #include "views/polar/polar_plot.h"
 
@@ -259,9 +259,9 @@ void put_back(KeptPlot& plot, THRRC& PDATA, ui::Bitmap& BTMP) {
     }
     for (std::size_t k = 0; k < plot.points.size(); ++k)
         PDATA[static_cast<long>(k) + 1] = plot.points[k];
-    PolarScreen* screen = polar1.SCREEN;
+    PolarScreen* screen = polar1.screen;
     polar1 = plot.unit;
-    polar1.SCREEN = screen;
+    polar1.screen = screen;
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/store_types.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
+#include "store/store_types.h"
 
 namespace vistel {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "views/polar/polar_plot.h"
 
 namespace vistel {
@@ -115,7 +115,7 @@ private:
 
 } // namespace
 
-void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour) {
+void draw_segment(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour) {
     draw_segment_rows(BTMP, P0, P1, colour, {0, BTMP.height()});
 }
 

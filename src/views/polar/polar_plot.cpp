@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/frequency.h"
 #include "views/polar/plot_reuse.h"
 
@@ -48,9 +48,9 @@ bool is_cross_polar(const std::string& label) {
 }
 
 void reset_polar_unit() {
-    PolarScreen* screen = polar1.SCREEN;
+    PolarScreen* screen = polar1.screen;
     polar1 = PolarUnit{};
-    polar1.SCREEN = screen;
+    polar1.screen = screen;
     forget_plot();
 }
 
@@ -69,9 +69,9 @@ void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT) {
 // picture moves: the copy writes, and reports for repainting, only the
 // tiles where the picture differs from the plot (the old line among them).
 ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
-    if (!polar1.SCREEN)
+    if (!polar1.screen)
         return {};
-    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
+    ui::Bitmap& picture = polar1.screen->image2_picture();
     return picture.canvas().copy_rect_changes(polar1.MYRECT, BITMAPP.canvas(), polar1.MYRECT);
 }
 
@@ -96,7 +96,7 @@ ShownLine& shown_line() {
 // last frame's line differs, only its rectangle is compared and copied,
 // not the whole plot.
 ui::Area copy_plot_to_screen(const ui::Bitmap& BTMP) {
-    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
+    ui::Bitmap& picture = polar1.screen->image2_picture();
     const ShownLine& last = shown_line();
     const bool only_line = picture.unwritten_since(last.picture_mark) &&
                            BTMP.unwritten_since(last.plot_mark) && last.copied == polar1.MYRECT &&
@@ -170,7 +170,7 @@ void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts) {
 
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)BTMP;
-    store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
+    store.HFREQ = static_cast<float>(frequency_ghz(store.WAVE_LNGT[store.FREQNR]));
     plot_points(PDATA, WDTH, HGHT, curve_parts());
 }
 
@@ -221,7 +221,7 @@ void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts) {
                 continue;
             const ui::Color colour = curve_colour(i);
             BTMP.set_pixel(PDATA[i][2], PDATA[i][1], colour);
-            DRAW_SEGMENT(BTMP, previous, PDATA[i], colour);
+            draw_segment(BTMP, previous, PDATA[i], colour);
             previous = PDATA[i];
         }
         return;
@@ -237,7 +237,7 @@ void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) 
 
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     if (reuse_plot(WDTH, HGHT, PDATA, BTMP)) {
-        store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[store.FREQNR]));
+        store.HFREQ = static_cast<float>(frequency_ghz(store.WAVE_LNGT[store.FREQNR]));
     } else {
         PlotInputs inputs = current_plot_inputs(WDTH, HGHT);
         CLEAR_IMAGE(BTMP, WDTH, HGHT);
@@ -248,7 +248,7 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
         keep_plot(std::move(inputs), PDATA, BTMP);
     }
     BTMP.changed();
-    if (!SETBLUE || !polar1.SCREEN)
+    if (!SETBLUE || !polar1.screen)
         return;
     ui::Area shown = copy_plot_to_screen(BTMP);
     const int32_t centre = nearest(polar1.CENT);
@@ -260,15 +260,15 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     to[2] = 1;
     if (current_has_data())
         to = PDATA[store.SHOW_FIL];
-    ui::Bitmap& picture = polar1.SCREEN->image2_picture();
-    DRAW_SEGMENT(picture, from, to, ui::kBlue);
+    ui::Bitmap& picture = polar1.screen->image2_picture();
+    draw_segment(picture, from, to, ui::kBlue);
     // The line lies inside the rectangle spanned by its ends.
     const ui::Rect line{std::min(from[2], to[2]), std::min(from[1], to[1]),
                         std::max(from[2], to[2]) + 1, std::max(from[1], to[1]) + 1};
     shown.rects.push_back(line);
     shown_line() = {picture.write_mark(), BTMP.write_mark(), polar1.MYRECT, line};
-    polar1.SCREEN->refresh_image2(shown);
-    polar1.SCREEN->mark_full_analysis(store.SHOW_FIL);
+    polar1.screen->refresh_image2(shown);
+    polar1.screen->mark_full_analysis(store.SHOW_FIL);
 }
 
 void FINDDEFAULTGRIDS() {

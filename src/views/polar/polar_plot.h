@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/store_types.h"
+#include "raster/bitmap.h"
+#include "store/store_types.h"
 #include "support/parallel_parts.h"
-#include "toolkit/bitmap.h"
 
 namespace vistel {
 
@@ -46,7 +46,7 @@ struct PolarUnit {
     // Rows of the vertical axis ends and columns of the horizontal axis
     // ends, found on the outer ring; kept when a redraw finds none.
     int32_t XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
-    PolarScreen* SCREEN = nullptr;
+    PolarScreen* screen = nullptr;
 };
 
 // The one plot unit of the process.
@@ -74,8 +74,8 @@ double COT(double ANG);
 THRRI PUT_VAL(float RV, float AV, int32_t WDTH, int32_t HGHT);
 
 // Sets the pixels strictly between P0 and P1 one pixel apart; neither end.
-void DRAW_SEGMENT(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour);
-// The pixels of DRAW_SEGMENT whose row lies in `band` [first, last).
+void draw_segment(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour);
+// The pixels of draw_segment whose row lies in `band` [first, last).
 void draw_segment_rows(ui::Bitmap& BTMP, const THRRI& P0, const THRRI& P1, ui::Color colour,
                        RowRange band);
 
@@ -87,7 +87,7 @@ void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT);
 ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP);
 
 // The number of rings for the grid in force (at least 2).
-double RING_COUNT(float STARTGRID, float STOPGRID);
+double ring_count(float STARTGRID, float STOPGRID);
 void POLCIRKLES(ui::Bitmap& BTPP, int32_t WDTH, int32_t HGHT);
 void GREEN_LINES(ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
 // What SETPOLPLOT gives PUT_VAL for point i; `along` is the running angle

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "views/polar/polar_plot.h"
 
 namespace vistel {
@@ -52,7 +52,7 @@ void draw_ring(ui::Bitmap& bitmap, int32_t R, bool outer) {
 
 } // namespace
 
-double RING_COUNT(float STARTGRID, float STOPGRID) {
+double ring_count(float STARTGRID, float STOPGRID) {
     const double first_ring = std::nearbyint(static_cast<double>(STARTGRID) + 10.0);
     const double stop = STOPGRID;
     if (!std::isfinite(first_ring) || !std::isfinite(stop))
@@ -62,7 +62,7 @@ double RING_COUNT(float STARTGRID, float STOPGRID) {
 
 void POLCIRKLES(ui::Bitmap& BTPP, int32_t WDTH, int32_t HGHT) {
     (void)WDTH;
-    const double N = RING_COUNT(store.STARTGRID, store.STOPGRID);
+    const double N = ring_count(store.STARTGRID, store.STOPGRID);
     // The ring width is reckoned in 32 bits.
     const float w = static_cast<float>(HGHT) / static_cast<float>(2.0 * (N + 1.0));
     polar1.DBPRPIX = w;
@@ -98,8 +98,8 @@ void GREEN_LINES(ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     left[2] = polar1.YMIN;
     right[1] = centre;
     right[2] = polar1.YMAX;
-    DRAW_SEGMENT(BTMP, top, bottom, ui::kGreen);
-    DRAW_SEGMENT(BTMP, left, right, ui::kGreen);
+    draw_segment(BTMP, top, bottom, ui::kGreen);
+    draw_segment(BTMP, left, right, ui::kGreen);
 }
 
 } // namespace vistel

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "shell/store.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "support/fields.h"
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "support/read_longint.h"
 #include "views/hotspot/hotspot_save.h"
-#include "views/hotspot/read_longint.h"
 #include "views/polar/polar_plot.h"
 
 namespace vistel {
@@ -37,7 +37,7 @@ int32_t reflection_class(PolarData data) {
 
 } // namespace
 
-void FILL_TOTALRCS(PolarData data) {
+void fill_totalrcs(PolarData data) {
     const int32_t w = store.FREQNR;
     const int32_t k = reflection_class(data);
     for (int32_t i = 1; i <= store.LINR; ++i)
@@ -45,7 +45,7 @@ void FILL_TOTALRCS(PolarData data) {
             (k == 0 ? store.SUMOFRGDATA[i][w] : store.RCSDATA[i][w][k]) + kSmallestRcs;
 }
 
-void FILL_TOTALRCS_FOR_PROFILE() {
+void fill_totalrcs_for_profile() {
     const int32_t w = store.FREQNR;
     for (int32_t i = 1; i <= store.LINR; ++i)
         store.TOTALRCS[i] =
@@ -53,7 +53,7 @@ void FILL_TOTALRCS_FOR_PROFILE() {
             kSmallestRcs;
 }
 
-bool READ_OUTER_VALUE(const std::string& text) {
+bool read_outer_value(const std::string& text) {
     float value = 0.0f;
     if (!READ_REAL(text, value) || !(value > store.STARTGRID))
         return false;
@@ -61,7 +61,7 @@ bool READ_OUTER_VALUE(const std::string& text) {
     return true;
 }
 
-bool READ_CENTRE_VALUE(const std::string& text) {
+bool read_centre_value(const std::string& text) {
     float value = 0.0f;
     if (!READ_REAL(text, value) || !(value < store.STOPGRID))
         return false;
@@ -69,40 +69,40 @@ bool READ_CENTRE_VALUE(const std::string& text) {
     return true;
 }
 
-bool READ_SHOW_STEP(const std::string& text) {
+bool read_show_step(const std::string& text) {
     std::string field = text;
     return READ_LONGINT(field, store.HOPOVER);
 }
 
-bool READ_SHOW_INTERVAL(const std::string& text) {
+bool read_show_interval(const std::string& text) {
     std::string field = text;
     return READ_LONGINT(field, store.SOVETID);
 }
 
-int32_t CLAMP_PLOT_SIZE(int32_t size) {
+int32_t clamp_plot_size(int32_t size) {
     return std::clamp(size, kSmallestPlotSize, kLargestPlotSize);
 }
 
-bool READ_PLOT_SIZE(const std::string& text) {
+bool read_plot_size(const std::string& text) {
     int32_t size = 0;
     if (!READ_INTEGER(text, size))
         return false;
-    store.PLOTSIZE = CLAMP_PLOT_SIZE(size);
+    store.PLOTSIZE = clamp_plot_size(size);
     return true;
 }
 
-std::string POLAR_SAVE_NAME(const std::string& chosen) {
+std::string polar_save_name(const std::string& chosen) {
     return bmp_save_name(chosen);
 }
 
-ui::Bitmap SAVED_PLOT_PICTURE() {
+ui::Bitmap saved_plot_picture() {
     const int32_t size = store.PLOTSIZE;
     ui::Bitmap picture(size, size);
     PUTPOLARONBITMAP(picture, size, size);
     return picture;
 }
 
-void SAVE1CLICK_POLAR() {
+void save_polar_plot_click() {
     ui::SaveDialogRequest request;
     request.filter = kPolarSaveFilter;
     request.file_name = kPolarSaveName;
@@ -110,7 +110,7 @@ void SAVE1CLICK_POLAR() {
     if (!answer.accepted)
         return;
     const ui::BmpStatus saved =
-        ui::save_bmp(SAVED_PLOT_PICTURE(), POLAR_SAVE_NAME(answer.file_name));
+        ui::save_bmp(saved_plot_picture(), polar_save_name(answer.file_name));
     if (!saved)
         ui::seam().show_message(saved.message);
 }

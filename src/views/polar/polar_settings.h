@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 
@@ -23,26 +23,26 @@ enum class PolarData {
 
 // TOTALRCS[1..LINR] from the chosen result of wavelength FREQNR, plus
 // 1E-10 m2, so that an RCS of zero is plotted at -100 dBsm.
-void FILL_TOTALRCS(PolarData data);
+void fill_totalrcs(PolarData data);
 // After a change of frequency: the sum of range gates of the range profile
 // mode in force (profile 1 or profile 2).
-void FILL_TOTALRCS_FOR_PROFILE();
+void fill_totalrcs_for_profile();
 
 // The outer value: accepted when a number above STARTGRID, then STOPGRID.
-bool READ_OUTER_VALUE(const std::string& text);
+bool read_outer_value(const std::string& text);
 // The centre value: accepted when a number below STOPGRID, then STARTGRID.
-bool READ_CENTRE_VALUE(const std::string& text);
+bool read_centre_value(const std::string& text);
 // "Shov every" into HOPOVER and the interval into SOVETID; a refused text
 // leaves the reader's failure value there, the length of the trimmed text.
-bool READ_SHOW_STEP(const std::string& text);
-bool READ_SHOW_INTERVAL(const std::string& text);
+bool read_show_step(const std::string& text);
+bool read_show_interval(const std::string& text);
 // The size of a saved plot, clamped to 64..4096; a refused text leaves
 // PLOTSIZE as it was.
-bool READ_PLOT_SIZE(const std::string& text);
+bool read_plot_size(const std::string& text);
 
 inline constexpr int32_t kSmallestPlotSize = 64;
 inline constexpr int32_t kLargestPlotSize = 4096;
-int32_t CLAMP_PLOT_SIZE(int32_t size);
+int32_t clamp_plot_size(int32_t size);
 
 // The save dialog's proposal and filter for the polar plot.
 inline constexpr const char* kPolarSaveName = "Image.bmp";
@@ -50,14 +50,14 @@ inline constexpr const char* kPolarSaveFilter = "bmp files (*.bmp)|*.bmp";
 
 // The chosen name with ".bmp" appended unless its extension is exactly
 // ".bmp" (letter case counts).
-std::string POLAR_SAVE_NAME(const std::string& chosen);
+std::string polar_save_name(const std::string& chosen);
 
 // "Save polar plot, size:": the save dialog, then the plot drawn on a new
 // PLOTSIZE x PLOTSIZE bitmap, without the radial line, written as BMP.
 // Cancel does nothing; a failed write is reported in a simple message.
-void SAVE1CLICK_POLAR();
+void save_polar_plot_click();
 
-// The picture SAVE1CLICK_POLAR writes.
-ui::Bitmap SAVED_PLOT_PICTURE();
+// The picture save_polar_plot_click writes.
+ui::Bitmap saved_plot_picture();
 
 } // namespace vistel

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/store.h"
+#include "store/store.h"
 #include "views/hotspot/film_unit.h"
 
 namespace vistel {
@@ -15,7 +15,7 @@ bool has_data(int32_t point) {
 
 } // namespace
 
-int32_t WRAP_DISPLAY_NUMBER(int64_t value, int32_t count) {
+int32_t wrap_display_number(int64_t value, int32_t count) {
     if (value < 1)
         return count;
     if (value > count)
@@ -23,11 +23,11 @@ int32_t WRAP_DISPLAY_NUMBER(int64_t value, int32_t count) {
     return static_cast<int32_t>(value);
 }
 
-int32_t SHOW_STEP() {
+int32_t show_step() {
     return store.HOPOVER != 0 ? store.HOPOVER : 1;
 }
 
-void SHOW_FRAME(ShowViews& views) {
+void show_frame(ShowViews& views) {
     views.show_hotspot(store.SHOW_FIL);
     views.redraw_plot();
     views.show_profile_line();
@@ -38,30 +38,30 @@ void START_SHOW(ShowViews& views) {
     store.STOPSHOW = count <= 1;
     if (store.SHOW_FIL < 1 || store.SHOW_FIL > count)
         store.SHOW_FIL = 1;
-    const int32_t step = SHOW_STEP();
+    const int32_t step = show_step();
     while (!store.STOPSHOW) {
-        SHOW_FRAME(views);
-        store.SHOW_FIL = WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) + step, count);
+        show_frame(views);
+        store.SHOW_FIL = wrap_display_number(static_cast<int64_t>(store.SHOW_FIL) + step, count);
     }
 }
 
-void STEP_FORWARD(ShowViews& views) {
+void step_forward(ShowViews& views) {
     store.STOPSHOW = true;
     store.SHOW_FIL =
-        WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) + 1, film1.NUMB_OF_FILES);
+        wrap_display_number(static_cast<int64_t>(store.SHOW_FIL) + 1, film1.NUMB_OF_FILES);
     if (has_data(store.SHOW_FIL))
-        SHOW_FRAME(views);
+        show_frame(views);
     // One beyond the point shown, without wrap: the next click shows the
     // point after that.
     ++store.SHOW_FIL;
 }
 
-void STEP_BACKWARD(ShowViews& views) {
+void step_backward(ShowViews& views) {
     store.STOPSHOW = true;
     store.SHOW_FIL =
-        WRAP_DISPLAY_NUMBER(static_cast<int64_t>(store.SHOW_FIL) - 1, film1.NUMB_OF_FILES);
+        wrap_display_number(static_cast<int64_t>(store.SHOW_FIL) - 1, film1.NUMB_OF_FILES);
     if (has_data(store.SHOW_FIL))
-        SHOW_FRAME(views);
+        show_frame(views);
     else
         --store.SHOW_FIL; // a point without data is passed over on the next click
 }

@@ -27,13 +27,13 @@ public:
 // A display number stepped past either end goes to the other end: below 1
 // becomes COUNT, above COUNT becomes 1 (not modulo). Reckoned in 64 bits,
 // so that no typed step overflows.
-int32_t WRAP_DISPLAY_NUMBER(int64_t value, int32_t count);
+int32_t wrap_display_number(int64_t value, int32_t count);
 
 // The step of the show: "Shov every", or 1 when that is 0.
-int32_t SHOW_STEP();
+int32_t show_step();
 
 // Steps 1 to 3 of a frame for SHOW_FIL.
-void SHOW_FRAME(ShowViews& views);
+void show_frame(ShowViews& views);
 
 // "Start show": frames until STOPSHOW is set; a set of one point is not
 // animated. A second call from inside a frame runs a nested show.
@@ -41,7 +41,7 @@ void START_SHOW(ShowViews& views);
 
 // "Step one forward" and "Step one backward"; both stop a running show at
 // its next frame boundary.
-void STEP_FORWARD(ShowViews& views);
-void STEP_BACKWARD(ShowViews& views);
+void step_forward(ShowViews& views);
+void step_backward(ShowViews& views);
 
 } // namespace vistel

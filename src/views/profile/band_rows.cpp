@@ -50,7 +50,7 @@ BandRows::BandRows(int32_t pixels_per_column, int32_t picture_width, int32_t shi
 
 uint8_t BandRows::index_at(int32_t x, const uint8_t* data) const {
     const int16_t from = m_source[x];
-    return from >= 0 ? data[from] : from == kMark ? MARK_INDEX : uint8_t{0};
+    return from >= 0 ? data[from] : from == kMark ? kMarkIndex : uint8_t{0};
 }
 
 void BandRows::compose(const uint8_t* data, const CellSpan& span, uint8_t* indices,

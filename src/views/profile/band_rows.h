@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "shell/store_types.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
+#include "store/store_types.h"
 #include "views/profile/written_spans.h"
 
 namespace vistel {

@@ -101,11 +101,11 @@ void compose(const T_CHR_SET& CIMA, int32_t code, Table<uint16_t, 1, N>& cell, i
     };
     IER = 0;
     if (!layout_is_valid(g))
-        IER = GLYPH_BAD_LAYOUT;
+        IER = kGlyphBadLayout;
     if (!glyph_fits(g))
-        IER = GLYPH_DOES_NOT_FIT;
+        IER = kGlyphDoesNotFit;
     if (!value_in_range(g.CHR_VAL) || (g.TRANSPARENT == 1 && !value_in_range(g.BACK_VAL)))
-        IER = GLYPH_BAD_VALUE;
+        IER = kGlyphBadValue;
     if (g.TRANSPARENT == 1) {
         const uint16_t back = cell_word(g.BACK_VAL);
         for (int64_t r = g.START_ROW; r <= int64_t{g.START_ROW} + g.NO_ROW - 1; ++r)
@@ -114,11 +114,11 @@ void compose(const T_CHR_SET& CIMA, int32_t code, Table<uint16_t, 1, N>& cell, i
     }
     Orientation o{};
     if (!orientation_of(g.WRITE_ORDER, o)) {
-        IER = GLYPH_BAD_VALUE;
+        IER = kGlyphBadValue;
         return;
     }
     if (code < 0 || code > 127) {
-        IER = GLYPH_BAD_CODE;
+        IER = kGlyphBadCode;
         return;
     }
     const T_ONE_CHR& glyph = CIMA.A[code];
@@ -149,21 +149,21 @@ void compose(const T_CHR_SET& CIMA, int32_t code, Table<uint16_t, 1, N>& cell, i
 
 } // namespace
 
-int32_t DIGIT_GLYPH_NUMBER(char c) {
+int32_t digit_glyph_number(char c) {
     const auto at = kDigitGlyphChars.find(c);
     return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
 }
 
-char DIGIT_GLYPH_CHAR(int32_t g) {
+char digit_glyph_char(int32_t g) {
     return kDigitGlyphChars[static_cast<std::size_t>(g)];
 }
 
-GlyphLayout SMALL_GLYPH_LAYOUT() {
-    return {8, 8, 1, 1, 1, 1, 8, 8, 1, 0, 1, 1, 1, GLYPH_TEXT_INDEX, 0};
+GlyphLayout small_glyph_layout() {
+    return {8, 8, 1, 1, 1, 1, 8, 8, 1, 0, 1, 1, 1, kGlyphTextIndex, 0};
 }
 
-GlyphLayout LARGE_GLYPH_LAYOUT() {
-    return {16, 16, 1, 1, 1, 1, 16, 16, 2, 0, 2, 2, 1, GLYPH_TEXT_INDEX, 0};
+GlyphLayout large_glyph_layout() {
+    return {16, 16, 1, 1, 1, 1, 16, 16, 2, 0, 2, 2, 1, kGlyphTextIndex, 0};
 }
 
 void INIT_CHR(T_CHR_SET& CIMA, int32_t& IER) {
@@ -185,9 +185,9 @@ void INIT_CHR(T_CHR_SET& CIMA, int32_t& IER) {
 void INIT_CHARS(T_CHR_SET& CIMA, int32_t& ERR) {
     ERR = 0;
     for (int32_t g = 0; g <= 16; ++g) {
-        const int32_t code = static_cast<unsigned char>(DIGIT_GLYPH_CHAR(g));
-        LILLE_INIT(CIMA, code, CIMA.LILLE[g].L, 1, ERR, SMALL_GLYPH_LAYOUT());
-        STOR_INIT(CIMA, code, CIMA.STORE[g].L, 1, ERR, LARGE_GLYPH_LAYOUT());
+        const int32_t code = static_cast<unsigned char>(digit_glyph_char(g));
+        LILLE_INIT(CIMA, code, CIMA.LILLE[g].L, 1, ERR, small_glyph_layout());
+        STOR_INIT(CIMA, code, CIMA.STORE[g].L, 1, ERR, large_glyph_layout());
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/store_types.h"
+#include "store/store_types.h"
 
 namespace vistel {
 
@@ -35,18 +35,18 @@ struct T_CHR_SET {
 
 // Digit-glyph number of each character of a number label: "0".."9" are
 // 0..9, then "+", "-", ".", "E", ":", "H", "V"; -1 for any other character.
-int32_t DIGIT_GLYPH_NUMBER(char c);
+int32_t digit_glyph_number(char c);
 // The character of digit-glyph number g (0..16).
-char DIGIT_GLYPH_CHAR(int32_t g);
+char digit_glyph_char(int32_t g);
 
 // Colour index of a set pixel in a digit glyph (near-white text).
-inline constexpr uint16_t GLYPH_TEXT_INDEX = 98;
+inline constexpr uint16_t kGlyphTextIndex = 98;
 
 // Error codes of the composer.
-inline constexpr int32_t GLYPH_BAD_LAYOUT = 201;
-inline constexpr int32_t GLYPH_DOES_NOT_FIT = 202;
-inline constexpr int32_t GLYPH_BAD_VALUE = 78;
-inline constexpr int32_t GLYPH_BAD_CODE = 65;
+inline constexpr int32_t kGlyphBadLayout = 201;
+inline constexpr int32_t kGlyphDoesNotFit = 202;
+inline constexpr int32_t kGlyphBadValue = 78;
+inline constexpr int32_t kGlyphBadCode = 65;
 
 // Where and how one character is composed into a cell. The fields follow
 // the composer's parameter list; all positions are 1-based.
@@ -63,8 +63,8 @@ struct GlyphLayout {
 };
 
 // The layouts of the two digit-glyph sizes.
-GlyphLayout SMALL_GLYPH_LAYOUT();
-GlyphLayout LARGE_GLYPH_LAYOUT();
+GlyphLayout small_glyph_layout();
+GlyphLayout large_glyph_layout();
 
 // Builds the base glyphs and then the digit glyphs; IER is 0 on success.
 void INIT_CHR(T_CHR_SET& CIMA, int32_t& IER);

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace vistel {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/store_types.h"
-#include "toolkit/bitmap.h"
-#include "views/profile/colour_table.h"
+#include "raster/bitmap.h"
+#include "raster/colour_table.h"
+#include "store/store_types.h"
 #include "views/profile/convert_table.h"
 #include "views/profile/digit_glyphs.h"
 #include "views/profile/picture_mirror.h"
@@ -81,11 +81,11 @@ inline constexpr int32_t VMARK2 = 100;
 inline constexpr int32_t VMARK3 = 220;
 inline constexpr int32_t VMAXMARK = 220;
 // Colour index of text and mark lines (near-white).
-inline constexpr uint8_t MARK_INDEX = 98;
+inline constexpr uint8_t kMarkIndex = 98;
 
 // The work buffer: 8 rows of 1024 columns, word r * 1024 + c + 1.
-inline constexpr int32_t WRK_COLUMNS = 1024;
-inline constexpr int32_t WRK_ROWS = 8;
+inline constexpr int32_t kWorkColumns = 1024;
+inline constexpr int32_t kWorkRows = 8;
 
 // Half the red and green of a colour, and full blue: the tint of the
 // current point's band.
@@ -99,7 +99,7 @@ void RESET_DATA();
 
 // The save dialog's name rule: ".bmp" is appended unless the name already
 // ends in exactly ".bmp" (case-sensitive).
-std::string HRR_PLOT_FILE_NAME(const std::string& chosen);
+std::string hrr_plot_file_name(const std::string& chosen);
 
 class ProfileDisplay {
 public:
@@ -128,7 +128,7 @@ public:
 
     // --- Preparation ---
     // The defaults of the window's creation (fonts are the window's).
-    void FORM_CREATE();
+    void form_create();
     // Raster, colour table, glyph set and field texts (not the toolkit's show).
     void SHOW();
 
@@ -148,7 +148,7 @@ public:
     void SETIMAGE(int32_t NLIN);
     void UPDATE_SCREEN();
     // LOWER_SCALE and UPPER_SCALE from SCALE_FAKTOR and SCALE_AREA.
-    void SET_SCALE_LIMITS();
+    void set_scale_limits();
 
     // --- Profile lines ---
     void PROCMICFILES();
@@ -179,7 +179,7 @@ public:
     void Button1Click();
 
     // Makes the raster as large as the picture, as saving does.
-    void FIT_RASTER_TO_PICTURE();
+    void fit_raster_to_picture();
 
     // How many parts the passes over all points and all rows are cut into,
     // run at the same time; 0 (the default) chooses by the amount of work.

@@ -1,17 +1,17 @@
 // Preparation of the range profile picture and the handlers of the window's
 // edits and buttons.
 
-#include "shell/store.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "support/fields.h"
 #include "support/number_text.h"
 #include "support/program_path.h"
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
 #include "views/profile/profile_display.h"
 
 namespace vistel {
 
-std::string HRR_PLOT_FILE_NAME(const std::string& chosen) {
+std::string hrr_plot_file_name(const std::string& chosen) {
     const auto name_start = chosen.find_last_of("/\\");
     const auto dot = chosen.rfind('.');
     const bool has_extension =
@@ -22,7 +22,7 @@ std::string HRR_PLOT_FILE_NAME(const std::string& chosen) {
     return chosen + ".bmp";
 }
 
-void ProfileDisplay::FORM_CREATE() {
+void ProfileDisplay::form_create() {
     store.OPSTART = true;
     store.WORKDIR = GET_WORK_DIR();
     SCALE_FAKTOR = -10.0f;
@@ -137,7 +137,7 @@ void ProfileDisplay::RadioButton2Click() {
     m_face.set_caption("High Resolution Range Profile");
 }
 
-void ProfileDisplay::FIT_RASTER_TO_PICTURE() {
+void ProfileDisplay::fit_raster_to_picture() {
     const int32_t width = BITMAP.width();
     const int32_t height = BITMAP.height();
     BITMAP.set_size(m_face.picture_width(), m_face.picture_height());
@@ -146,15 +146,15 @@ void ProfileDisplay::FIT_RASTER_TO_PICTURE() {
 }
 
 void ProfileDisplay::Button1Click() {
-    FIT_RASTER_TO_PICTURE();
+    fit_raster_to_picture();
     ui::SaveDialogRequest request;
     request.file_name = "HRRImage.bmp";
     request.filter = "bmp files (*.bmp)|*.bmp";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;
-    FIT_RASTER_TO_PICTURE();
-    const ui::BmpStatus saved = ui::save_bmp(BITMAP, HRR_PLOT_FILE_NAME(answer.file_name));
+    fit_raster_to_picture();
+    const ui::BmpStatus saved = ui::save_bmp(BITMAP, hrr_plot_file_name(answer.file_name));
     if (!saved)
         ui::seam().show_message(saved.message);
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "files/geometry.h"
-#include "shell/store.h"
+#include "store/store.h"
 #include "support/frequency.h"
 #include "support/number_text.h"
 #include "support/parallel_parts.h"
@@ -127,7 +127,7 @@ void ProfileDisplay::PROCMICFILES() {
     store.OPSTART = false;
     store.LINR = 0;
     store.NOOLDLINE = true;
-    store.HFREQ = static_cast<float>(FREQUENCY_GHZ(store.WAVE_LNGT[1]));
+    store.HFREQ = static_cast<float>(frequency_ghz(store.WAVE_LNGT[1]));
     const int32_t p = store.SELECTPRO;
     const int32_t w = store.FREQNR;
     const int32_t points = std::clamp(store.NUMBEROFFILES, 0, MAX_LINES);
@@ -246,7 +246,7 @@ void ProfileDisplay::FIND_IMAGE() {
             if (!span.empty())
                 written[j] = span;
         }
-        const RowRange rest = part_rows(MAX_RASTER_ROW + 1 - rows, parts, part);
+        const RowRange rest = part_rows(kMaxRasterRow + 1 - rows, parts, part);
         for (int32_t j = rows + rest.first; j < rows + rest.last; ++j)
             clear_span(store.OPDATA[j].data(), written[j]);
     });
@@ -266,7 +266,7 @@ struct BandLayout {
     int32_t bands = 0;
 
     BandLayout(int32_t lines, int32_t per_band, int32_t height) : rows_per_band(per_band) {
-        row_end = std::min(height, MAX_RASTER_ROW + 1);
+        row_end = std::min(height, kMaxRasterRow + 1);
         const int32_t start_end = std::min(height, MAX_LINES + 1);
         if (lines <= 0 || per_band <= 0 || start_end <= TOP_LINE)
             return;
@@ -291,7 +291,7 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     m_face.set_text(ProfileField::Edit5, HPSRR(static_cast<double>(store.RANGEGATESIZE), 6));
     const int32_t shift = column_shift(OFFSETESIZE, store.RANGEGATESIZE);
 
-    SET_SCALE_LIMITS();
+    set_scale_limits();
     int32_t error = 0;
     // The scale rows reach the screen with the bands below: nothing runs in
     // between that could show the picture, so one copy of the raster does.

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/profile/clear_if_written.h"
 #include "views/profile/profile_display.h"
 #include "views/profile/scale_labels.h"
@@ -51,7 +51,7 @@ void RESET_IMS() {
 
 ProfileDisplay::ProfileDisplay(ProfileFace& face) : m_face(face) {}
 
-void ProfileDisplay::SET_SCALE_LIMITS() {
+void ProfileDisplay::set_scale_limits() {
     LOWER_SCALE = std::exp(static_cast<double>(SCALE_FAKTOR) * kLn10 / 10.0);
     UPPER_SCALE = std::exp(static_cast<double>(SCALE_AREA) * kLn10 / 10.0);
 }
@@ -59,7 +59,7 @@ void ProfileDisplay::SET_SCALE_LIMITS() {
 void ProfileDisplay::INITIALIZE(int32_t& ERROR) {
     ERROR = 0;
     INIT_DISPLAY(ERROR);
-    SET_SCALE_LIMITS();
+    set_scale_limits();
 }
 
 void ProfileDisplay::INIT_DISPLAY(int32_t& ERROR) {
@@ -122,14 +122,14 @@ void ProfileDisplay::COLOR_SCALE(int32_t& ERROR) {
 
 void ProfileDisplay::draw_color_scale(int32_t& ERROR) {
     CLEAR_WRK_BUF();
-    for (int32_t r = 0; r < WRK_ROWS; ++r)
-        for (int32_t j = 0; j < WRK_COLUMNS; ++j) {
+    for (int32_t r = 0; r < kWorkRows; ++r)
+        for (int32_t j = 0; j < kWorkColumns; ++j) {
             int32_t i = j / 2;
             if (i == VMARK1 || i == VMARK2 || i == VMARK3 || i > VMAXMARK)
                 i = 0;
-            WRK_BUF[r * WRK_COLUMNS + j + 1] = static_cast<uint16_t>(i);
+            WRK_BUF[r * kWorkColumns + j + 1] = static_cast<uint16_t>(i);
         }
-    DISPLAY_RECTANGLE(0, 1, WRK_COLUMNS, WRK_ROWS, ERROR);
+    DISPLAY_RECTANGLE(0, 1, kWorkColumns, kWorkRows, ERROR);
 }
 
 void ProfileDisplay::WRITE_LOG_SCALE(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR) {
@@ -143,7 +143,7 @@ void ProfileDisplay::draw_log_scale(float MIN_VALUE, float MAX_VALUE, int32_t& E
              SHT_NO_IN(LOCONVERT(VMARK3, MIN_VALUE, MAX_VALUE));
     CLEAR_WRK_BUF();
     PUT_LILLE_TAL();
-    DISPLAY_RECTANGLE(0, 18, WRK_COLUMNS, WRK_ROWS, ERROR);
+    DISPLAY_RECTANGLE(0, 18, kWorkColumns, kWorkRows, ERROR);
 }
 
 void ProfileDisplay::PUT_LILLE_TAL() {
@@ -151,14 +151,14 @@ void ProfileDisplay::PUT_LILLE_TAL() {
     for (const char ch : BTEKST) {
         // A text longer than a row (128 characters) would run into the next
         // row and past the buffer; what does not fit is not drawn.
-        if (p + 8 > WRK_COLUMNS)
+        if (p + 8 > kWorkColumns)
             break;
-        const int32_t g = DIGIT_GLYPH_NUMBER(ch);
+        const int32_t g = digit_glyph_number(ch);
         if (g >= 0) {
             const T_RLILLE& glyph = CIMA.LILLE[g];
             for (int32_t r = 0; r < 8; ++r)
                 for (int32_t c = 1; c <= 8; ++c)
-                    WRK_BUF[r * WRK_COLUMNS + p + c] = glyph.L[r * 8 + c];
+                    WRK_BUF[r * kWorkColumns + p + c] = glyph.L[r * 8 + c];
         }
         p += 8;
     }

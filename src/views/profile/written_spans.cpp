@@ -1,6 +1,6 @@
 #include "views/profile/written_spans.h"
 
-#include "shell/store_types.h"
+#include "store/store_types.h"
 
 namespace vistel {
 
@@ -10,7 +10,7 @@ WrittenSpans& hrrdata_spans() {
 }
 
 WrittenSpans& opdata_spans() {
-    static WrittenSpans spans(0, MAX_RASTER_ROW);
+    static WrittenSpans spans(0, kMaxRasterRow);
     return spans;
 }
 

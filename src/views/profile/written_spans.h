@@ -56,7 +56,7 @@ template <class T> void clear_span(T* cells, CellSpan& span) {
 }
 
 // The spans of the store's HRRDATA (lines 1..MAX_LINES) and OPDATA (rows
-// 0..MAX_RASTER_ROW).
+// 0..kMaxRasterRow).
 WrittenSpans& hrrdata_spans();
 WrittenSpans& opdata_spans();
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "full_fixture.h"
+#include "raster/colour_table.h"
 #include "views/full/full_colour.h"
-#include "views/profile/colour_table.h"
 
 namespace vistel::test {
 namespace {
@@ -52,14 +52,14 @@ TEST_F(FullColour, ConvertGivesZeroBeforeASetIsLoaded) {
 }
 
 TEST_F(FullColour, ScaleEndOfAnExtremeWithoutLogarithmIsMinus100) {
-    EXPECT_FLOAT_EQ(fulla::SCALE_END_DB(1000.0f), 30.0f);
-    EXPECT_FLOAT_EQ(fulla::SCALE_END_DB(0.5f), -3.0103f);
-    EXPECT_FLOAT_EQ(fulla::SCALE_END_DB(0.0f), -100.0f);
-    EXPECT_FLOAT_EQ(fulla::SCALE_END_DB(-4.0f), -100.0f);
+    EXPECT_FLOAT_EQ(fulla::scale_end_db(1000.0f), 30.0f);
+    EXPECT_FLOAT_EQ(fulla::scale_end_db(0.5f), -3.0103f);
+    EXPECT_FLOAT_EQ(fulla::scale_end_db(0.0f), -100.0f);
+    EXPECT_FLOAT_EQ(fulla::scale_end_db(-4.0f), -100.0f);
 }
 
 TEST_F(FullColour, OwnTableIsTheSharedTableOnceASetIsLoaded) {
-    fulla::LOAD_COLOUR_TABLE();
+    fulla::load_colour_table();
     for (int i = 0; i <= 255; ++i)
         EXPECT_EQ(fulla::unit.DEV_BUF.LOOK_TABLE[i], LOOK_TABLE()[i]) << "index " << i;
     EXPECT_EQ(fulla::unit.DEV_BUF.LOOK_TABLE[100], 0xA0C300);

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/store.h"
-#include "toolkit/bitmap.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bitmap.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/full/full_scale.h"
 #include "views/full/full_unit.h"
 #include "views/full/full_view.h"

@@ -59,7 +59,7 @@ TEST_F(FullPick, ClickSelectsTheOwnerOfThePixelAndNothingElse) {
 
 TEST(FullMarker, ArrowPointsToItsTopLeftCorner) {
     ui::Bitmap b;
-    fulla::DRAW_MARKER(b);
+    fulla::draw_marker(b);
     ASSERT_EQ(b.width(), 8);
     ASSERT_EQ(b.height(), 16);
     EXPECT_EQ(b.pixel(0, 0), ui::kBlack);

@@ -24,9 +24,9 @@ ui::Color colour_for(double rcs) {
 }
 
 TEST(FullGeometry, WorkedExampleOfTheSubSteps) {
-    const float p = fulla::RADIAL_CELL(1.0f);
+    const float p = fulla::radial_cell(1.0f);
     EXPECT_NEAR(p, 3.36667f, 1e-5f);
-    ASSERT_EQ(fulla::RADIAL_SUBSTEPS(p), 3);
+    ASSERT_EQ(fulla::radial_substeps(p), 3);
     const struct {
         float elevation;
         float radius[4];
@@ -38,16 +38,16 @@ TEST(FullGeometry, WorkedExampleOfTheSubSteps) {
     };
     for (const auto& c : cases)
         for (int k = 0; k <= 3; ++k)
-            EXPECT_NEAR(fulla::SUBSTEP_RADIUS(c.elevation, k, p), c.radius[k], 0.006f)
+            EXPECT_NEAR(fulla::substep_radius(c.elevation, k, p), c.radius[k], 0.006f)
                 << "elevation " << c.elevation << ", sub-step " << k;
 }
 
 TEST(FullGeometry, SubStepCountsOfOddResolutions) {
-    EXPECT_EQ(fulla::RADIAL_SUBSTEPS(fulla::RADIAL_CELL(0.0f)), 0);
-    EXPECT_EQ(fulla::RADIAL_SUBSTEPS(2.5f), 2) << "ties to even";
-    EXPECT_EQ(fulla::RADIAL_SUBSTEPS(3.5f), 4) << "ties to even";
-    EXPECT_LT(fulla::RADIAL_SUBSTEPS(-5.0f), 0);
-    EXPECT_LT(fulla::RADIAL_SUBSTEPS(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(fulla::radial_substeps(fulla::radial_cell(0.0f)), 0);
+    EXPECT_EQ(fulla::radial_substeps(2.5f), 2) << "ties to even";
+    EXPECT_EQ(fulla::radial_substeps(3.5f), 4) << "ties to even";
+    EXPECT_LT(fulla::radial_substeps(-5.0f), 0);
+    EXPECT_LT(fulla::radial_substeps(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(FullPicture, PatchesLieAtTheRadiiOfTheirElevation) {
@@ -56,14 +56,14 @@ TEST_F(FullPicture, PatchesLieAtTheRadiiOfTheirElevation) {
           {-60.0f, 200.0f, 10.0f},
           {90.0f, 0.0f, 10.0f}});
     fulla::SETFULLPICTURE(view);
-    const float p = fulla::RADIAL_CELL(1.0f);
+    const float p = fulla::radial_cell(1.0f);
     const float elevations[] = {0.0f, 30.0f, -60.0f, 90.0f};
     for (int32_t i = 1; i <= 4; ++i) {
         const auto pixels = owned_by(i);
         ASSERT_FALSE(pixels.empty()) << "point " << i;
         const float e = elevations[i - 1];
-        const double inner = std::fabs(fulla::SUBSTEP_RADIUS(e, 0, p));
-        const double outer = std::fabs(fulla::SUBSTEP_RADIUS(e, 3, p));
+        const double inner = std::fabs(fulla::substep_radius(e, 0, p));
+        const double outer = std::fabs(fulla::substep_radius(e, 3, p));
         for (const auto& px : pixels) {
             const double d = distance_from_centre(px);
             EXPECT_GE(d, std::min(inner, outer) - 0.71) << "point " << i;

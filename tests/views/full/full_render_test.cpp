@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/saved_pictures.h"
+#include "raster/bmp_file.h"
 #include "testing/viewer_set_test.h"
-#include "toolkit/bmp_file.h"
 #include "views/full/full_colour.h"
 #include "views/full/full_picture.h"
 
@@ -51,8 +51,8 @@ TEST_F(FullRenderSet, RingsLieAtTheRadiiOfTheirElevations) {
     const ui::Bitmap picture = picture_after({});
     ASSERT_EQ(picture.width(), 606);
     ASSERT_EQ(picture.height(), 606);
-    const float p = fulla::RADIAL_CELL(6.0f);
-    const int64_t m = fulla::RADIAL_SUBSTEPS(p);
+    const float p = fulla::radial_cell(6.0f);
+    const int64_t m = fulla::radial_substeps(p);
     const int32_t rings = model.point_count() / model.ring_size();
     std::vector<int> owned(static_cast<std::size_t>(rings), 0);
     for (int x = 0; x <= MAXFULLIMAGEPIX; ++x)
@@ -62,8 +62,8 @@ TEST_F(FullRenderSet, RingsLieAtTheRadiiOfTheirElevations) {
                 continue;
             const int32_t ring = (i - 1) / model.ring_size();
             const auto elevation = static_cast<float>(ring * model.angle_step());
-            const double inner = fulla::SUBSTEP_RADIUS(elevation, 0, p);
-            const double outer = fulla::SUBSTEP_RADIUS(elevation, m, p);
+            const double inner = fulla::substep_radius(elevation, 0, p);
+            const double outer = fulla::substep_radius(elevation, m, p);
             const double d = std::hypot(x - 303, y - 303);
             ASSERT_GE(d, inner - 0.71) << "point " << i << " at " << x << "," << y;
             ASSERT_LE(d, outer + 0.71) << "point " << i << " at " << x << "," << y;

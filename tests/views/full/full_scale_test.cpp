@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "full_fixture.h"
-#include "toolkit/bmp_file.h"
+#include "raster/bmp_file.h"
 #include "views/full/full_picture.h"
 #include "views/full/full_save.h"
 #include "views/full/full_scale.h"
@@ -56,14 +56,14 @@ TEST_F(FullScale, BeforeLoadingTheBoxOnlyKeepsItsState) {
     EXPECT_TRUE(fulla::unit.USEDEFAULTLIMITS);
     EXPECT_TRUE(view.lower_text.empty());
     EXPECT_EQ(seam.events_processed, 0);
-    EXPECT_FALSE(fulla::RESET_FOR_SHOW());
+    EXPECT_FALSE(fulla::reset_for_show());
 }
 
 TEST_F(FullScale, ShowingAgainEmptiesThePickMapAndResetsTheScale) {
     load({{0.0f, 0.0f, 10.0f}});
     fulla::SETFULLPICTURE(view);
     ASSERT_NE(store.FULLIMAGE[store.XPOSI[1]][store.YPOSI[1]], 0);
-    EXPECT_TRUE(fulla::RESET_FOR_SHOW());
+    EXPECT_TRUE(fulla::reset_for_show());
     EXPECT_EQ(store.FULLIMAGE[store.XPOSI[1]][store.YPOSI[1]], 0);
     EXPECT_EQ(store.LOWERFULLA, 0.0f);
     EXPECT_EQ(store.UPPERFULLA, 30.0f);

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "hotspot_section.h"
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "hotspot_section.h"
-#include "shell/store.h"
+#include "raster/colour_table.h"
+#include "store/store.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_screen.h"
-#include "views/profile/colour_table.h"
 
 namespace vistel {
 namespace {

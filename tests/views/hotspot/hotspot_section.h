@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/store.h"
+#include "store/store.h"
 
 namespace vistel::test {
 

@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "hotspot_section.h"
-#include "shell/store.h"
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
+#include "support/read_longint.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/hotspot/hotspot_save.h"
 #include "views/hotspot/hotspot_screen.h"
 #include "views/hotspot/hpsleep.h"
-#include "views/hotspot/read_longint.h"
 
 namespace vistel {
 namespace {

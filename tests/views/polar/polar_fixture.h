@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/store.h"
-#include "toolkit/bitmap.h"
+#include "raster/bitmap.h"
+#include "store/store.h"
 #include "views/hotspot/film_unit.h"
 #include "views/polar/polar_plot.h"
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         reset_store();
         reset_polar_unit();
-        polar1.SCREEN = nullptr;
+        polar1.screen = nullptr;
         store.FREQNR = 1;
         store.WAVE_LNGT[1] = 0.03f;
         store.SELECTANG = 1.0f;
@@ -43,7 +43,7 @@ protected:
         store.SHOW_FIL = 1;
     }
     void TearDown() override {
-        polar1.SCREEN = nullptr;
+        polar1.screen = nullptr;
         film1.NUMB_OF_FILES = 0;
     }
 

@@ -96,10 +96,10 @@ TEST_F(PolarPlot, SegmentsSetThePixelsBetweenTheEndsOnly) {
     a[1] = 2, a[2] = 1;
     b[1] = 2, b[2] = 6;
     c[1] = 3, c[2] = 6;
-    DRAW_SEGMENT(bitmap, a, b, ui::kRed);
+    draw_segment(bitmap, a, b, ui::kRed);
     for (int col = 0; col < 8; ++col)
         EXPECT_EQ(bitmap.pixel(col, 2), col >= 2 && col <= 5 ? ui::kRed : ui::kBlack) << col;
-    DRAW_SEGMENT(bitmap, b, c, ui::kGreen);
+    draw_segment(bitmap, b, c, ui::kGreen);
     EXPECT_EQ(bitmap.pixel(6, 3), ui::kBlack) << "side by side: nothing";
 }
 
@@ -133,7 +133,7 @@ TEST_F(PolarPlot, SegmentsSetTheSamePixelsAsOneDivisionPerCoordinate) {
                 THRRI p0{}, p1{};
                 p0[1] = start[0], p0[2] = start[1];
                 p1[1] = start[0] + d_row, p1[2] = start[1] + d_col;
-                DRAW_SEGMENT(fast, p0, p1, colour);
+                draw_segment(fast, p0, p1, colour);
                 segment_by_division(plain, p0, p1, colour);
                 ++colour;
             }
@@ -201,7 +201,7 @@ TEST_F(PolarPlot, TheCurveInPartsEqualsTheCurveDrawnInOrder) {
         THRRI previous = expected[1];
         for (int32_t i = 1; i <= kPoints; ++i) {
             serial.set_pixel(expected[i][2], expected[i][1], curve_colour(i));
-            DRAW_SEGMENT(serial, previous, expected[i], curve_colour(i));
+            draw_segment(serial, previous, expected[i], curve_colour(i));
             previous = expected[i];
         }
         for (int parts : {1, 2, 3, 4, 7, 15}) {
@@ -240,7 +240,7 @@ TEST_F(PolarPlot, APointWithoutDataLiesAtTheLowestValueAndItsLineGoesToTheCorner
     store.MINIMUMVAL = 10.0f;
     store.SHOW_FIL = 3;
     FakeScreen screen;
-    polar1.SCREEN = &screen;
+    polar1.screen = &screen;
     ui::Bitmap bitmap;
     BLUE_LINE(store.CALCDATA, true, bitmap, 448, 448);
     // 10 dBsm at display angle 2: 32 pixels out.
@@ -259,7 +259,7 @@ TEST_F(PolarPlot, TheRadialLineGoesToTheCurrentPointOnTheScreenOnly) {
     store.DNSTEP_ANGLE = 90.0f;
     store.SHOW_FIL = 2;
     FakeScreen screen;
-    polar1.SCREEN = &screen;
+    polar1.screen = &screen;
     ui::Bitmap bitmap;
     BLUE_LINE(store.CALCDATA, true, bitmap, 448, 448);
     for (int row = 161; row < 224; ++row)
@@ -273,7 +273,7 @@ TEST_F(PolarPlot, TheRadialLineGoesToTheCurrentPointOnTheScreenOnly) {
 TEST_F(PolarPlot, ACurrentNumberBeyondTheTablesDrawsTheLineToTheCorner) {
     points(2);
     FakeScreen screen;
-    polar1.SCREEN = &screen;
+    polar1.screen = &screen;
     ui::Bitmap bitmap;
     for (int32_t beyond : {0, MAX_LINES + 1}) {
         store.SHOW_FIL = beyond;
@@ -304,7 +304,7 @@ TEST_F(PolarPlot, OnlyTheCurrentElevationGroupIsDrawnInAnAnalysis) {
 TEST_F(PolarPlot, TheSavedPictureIsTheWholePlotWithoutTheScreen) {
     points(3);
     FakeScreen screen;
-    polar1.SCREEN = &screen;
+    polar1.screen = &screen;
     ui::Bitmap saved;
     PUTPOLARONBITMAP(saved, 64, 64);
     EXPECT_EQ(saved.width(), 64);

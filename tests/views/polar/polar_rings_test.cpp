@@ -24,7 +24,7 @@ TEST_F(PolarRings, RingCountWidthAndScaleForAHeightOf448) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RING_COUNT(c.centre, c.outer), c.rings);
+        EXPECT_EQ(ring_count(c.centre, c.outer), c.rings);
         store.STARTGRID = c.centre;
         store.STOPGRID = c.outer;
         ui::Bitmap bitmap(448, 448);

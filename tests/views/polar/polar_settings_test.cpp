@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "polar_fixture.h"
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
 #include "views/polar/polar_settings.h"
 
 namespace vistel::polar_test {
@@ -50,42 +50,42 @@ TEST_F(PolarSettings, EachDataTypeTakesItsResultOfTheChosenWavelength) {
         {PolarData::OnlyTriple, 32.0f},       {PolarData::AllOther, 42.0f},
     };
     for (const auto& c : cases) {
-        FILL_TOTALRCS(c.data);
+        fill_totalrcs(c.data);
         EXPECT_FLOAT_EQ(store.TOTALRCS[2], c.point2 + 1e-10f) << static_cast<int>(c.data);
     }
     store.RCSDATA[1][2][5] = 0.0f;
-    FILL_TOTALRCS(PolarData::OnlyDirect);
+    fill_totalrcs(PolarData::OnlyDirect);
     EXPECT_FLOAT_EQ(store.TOTALRCS[1], 1e-10f) << "zero is plotted at -100 dBsm";
     store.SELECTPRO = 2;
-    FILL_TOTALRCS_FOR_PROFILE();
+    fill_totalrcs_for_profile();
     EXPECT_FLOAT_EQ(store.TOTALRCS[2], 400.0f);
 }
 
 TEST_F(PolarSettings, GridEditsAcceptOnlyAnOuterValueAboveTheCentre) {
     store.STARTGRID = 0.0f;
     store.STOPGRID = 60.0f;
-    EXPECT_FALSE(READ_CENTRE_VALUE("70")) << "centre 70 with outer 60";
+    EXPECT_FALSE(read_centre_value("70")) << "centre 70 with outer 60";
     EXPECT_FLOAT_EQ(store.STARTGRID, 0.0f);
-    EXPECT_FALSE(READ_CENTRE_VALUE("60"));
-    EXPECT_TRUE(READ_CENTRE_VALUE(" -35.5 "));
+    EXPECT_FALSE(read_centre_value("60"));
+    EXPECT_TRUE(read_centre_value(" -35.5 "));
     EXPECT_FLOAT_EQ(store.STARTGRID, -35.5f);
-    EXPECT_FALSE(READ_OUTER_VALUE("-40"));
-    EXPECT_FALSE(READ_OUTER_VALUE("abc"));
+    EXPECT_FALSE(read_outer_value("-40"));
+    EXPECT_FALSE(read_outer_value("abc"));
     EXPECT_FLOAT_EQ(store.STOPGRID, 60.0f);
-    EXPECT_TRUE(READ_OUTER_VALUE("1e30"));
+    EXPECT_TRUE(read_outer_value("1e30"));
     EXPECT_FLOAT_EQ(store.STOPGRID, 1e30f);
 }
 
 TEST_F(PolarSettings, ShowEditsLeaveTheReadersFailureValue) {
-    EXPECT_TRUE(READ_SHOW_STEP("0"));
+    EXPECT_TRUE(read_show_step("0"));
     EXPECT_EQ(store.HOPOVER, 0);
-    EXPECT_TRUE(READ_SHOW_STEP(" -3 "));
+    EXPECT_TRUE(read_show_step(" -3 "));
     EXPECT_EQ(store.HOPOVER, -3);
-    EXPECT_FALSE(READ_SHOW_STEP(" x2 "));
+    EXPECT_FALSE(read_show_step(" x2 "));
     EXPECT_EQ(store.HOPOVER, 2) << "the length of the trimmed text";
-    EXPECT_TRUE(READ_SHOW_INTERVAL("250"));
+    EXPECT_TRUE(read_show_interval("250"));
     EXPECT_EQ(store.SOVETID, 250);
-    EXPECT_FALSE(READ_SHOW_INTERVAL("fast"));
+    EXPECT_FALSE(read_show_interval("fast"));
     EXPECT_EQ(store.SOVETID, 4);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PolarSettings, PlotSizeIsClampedAndARefusedTextKeepsIt) {
     };
     store.PLOTSIZE = 300;
     for (const auto& c : cases) {
-        EXPECT_EQ(READ_PLOT_SIZE(c.text), c.accepted) << c.text;
+        EXPECT_EQ(read_plot_size(c.text), c.accepted) << c.text;
         if (c.accepted) {
             EXPECT_EQ(store.PLOTSIZE, c.size) << c.text;
         }
@@ -109,10 +109,10 @@ TEST_F(PolarSettings, PlotSizeIsClampedAndARefusedTextKeepsIt) {
 }
 
 TEST_F(PolarSettings, SaveNameGetsBmpUnlessItEndsInExactlyBmp) {
-    EXPECT_EQ(POLAR_SAVE_NAME("plot.bmp"), "plot.bmp");
-    EXPECT_EQ(POLAR_SAVE_NAME("plot.BMP"), "plot.BMP.bmp");
-    EXPECT_EQ(POLAR_SAVE_NAME("plot"), "plot.bmp");
-    EXPECT_EQ(POLAR_SAVE_NAME("dir.bmp/plot"), "dir.bmp/plot.bmp");
+    EXPECT_EQ(polar_save_name("plot.bmp"), "plot.bmp");
+    EXPECT_EQ(polar_save_name("plot.BMP"), "plot.BMP.bmp");
+    EXPECT_EQ(polar_save_name("plot"), "plot.bmp");
+    EXPECT_EQ(polar_save_name("dir.bmp/plot"), "dir.bmp/plot.bmp");
 }
 
 TEST_F(PolarSettings, SavingWritesThePlotAtTheChosenSizeAndCancelWritesNothing) {
@@ -125,11 +125,11 @@ TEST_F(PolarSettings, SavingWritesThePlotAtTheChosenSizeAndCancelWritesNothing) 
     ui::SeamGuard guard(seam);
     for (const auto& [typed, size, clamped] :
          {std::tuple{"small", "50", 64}, std::tuple{"large.bmp", "10000", 4096}}) {
-        ASSERT_TRUE(READ_PLOT_SIZE(size));
+        ASSERT_TRUE(read_plot_size(size));
         const std::string chosen = (dir / typed).string();
         seam.answer_save(chosen);
-        SAVE1CLICK_POLAR();
-        EXPECT_EQ(bmp_size(POLAR_SAVE_NAME(chosen)), std::make_pair(clamped, clamped)) << typed;
+        save_polar_plot_click();
+        EXPECT_EQ(bmp_size(polar_save_name(chosen)), std::make_pair(clamped, clamped)) << typed;
     }
     ui::Bitmap saved;
     ASSERT_TRUE(ui::load_bmp((dir / "small.bmp").string(), saved));
@@ -138,7 +138,7 @@ TEST_F(PolarSettings, SavingWritesThePlotAtTheChosenSizeAndCancelWritesNothing) 
     EXPECT_EQ(seam.save_requests[0].file_name, "Image.bmp");
     EXPECT_EQ(seam.save_requests[0].filter, "bmp files (*.bmp)|*.bmp");
     seam.answer_cancel_save();
-    SAVE1CLICK_POLAR();
+    save_polar_plot_click();
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
     fs::remove_all(dir);
 }

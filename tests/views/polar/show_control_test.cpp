@@ -30,10 +30,10 @@ public:
 using ShowControl = PolarStore;
 
 TEST_F(ShowControl, WrapGoesToTheOtherEndNotModulo) {
-    EXPECT_EQ(WRAP_DISPLAY_NUMBER(11 + 5, 12), 1);
-    EXPECT_EQ(WRAP_DISPLAY_NUMBER(1 - 2, 12), 12);
-    EXPECT_EQ(WRAP_DISPLAY_NUMBER(7, 12), 7);
-    EXPECT_EQ(WRAP_DISPLAY_NUMBER(int64_t{12} + 2147483647, 12), 1) << "no overflow";
+    EXPECT_EQ(wrap_display_number(11 + 5, 12), 1);
+    EXPECT_EQ(wrap_display_number(1 - 2, 12), 12);
+    EXPECT_EQ(wrap_display_number(7, 12), 7);
+    EXPECT_EQ(wrap_display_number(int64_t{12} + 2147483647, 12), 1) << "no overflow";
 }
 
 TEST_F(ShowControl, ShowStepsByShovEveryAndStopsAtTheNextFrameBoundary) {
@@ -105,7 +105,7 @@ TEST_F(ShowControl, StepForwardThreeTimesFromOneShowsTwoFourAndSix) {
     store.STOPSHOW = false;
     RecordingViews views;
     for (int k = 0; k < 3; ++k)
-        STEP_FORWARD(views);
+        step_forward(views);
     EXPECT_EQ(views.hotspots, (std::vector<int32_t>{2, 4, 6}));
     EXPECT_EQ(views.plots, (std::vector<int32_t>{2, 4, 6}));
     EXPECT_EQ(store.SHOW_FIL, 7);
@@ -117,10 +117,10 @@ TEST_F(ShowControl, StepForwardWrapsAndPassesPointsWithoutData) {
     store.ENDOFDATA[1] = 0;
     store.SHOW_FIL = 4;
     RecordingViews views;
-    STEP_FORWARD(views);
+    step_forward(views);
     EXPECT_TRUE(views.hotspots.empty()) << "point 1 has no data";
     EXPECT_EQ(store.SHOW_FIL, 2);
-    STEP_FORWARD(views);
+    step_forward(views);
     EXPECT_EQ(views.hotspots, std::vector<int32_t>{3});
 }
 
@@ -129,14 +129,14 @@ TEST_F(ShowControl, StepBackwardOntoAPointWithoutDataShowsNothingAndPassesIt) {
     store.ENDOFDATA[4] = 0;
     store.SHOW_FIL = 5;
     RecordingViews views;
-    STEP_BACKWARD(views);
+    step_backward(views);
     EXPECT_TRUE(views.hotspots.empty());
     EXPECT_EQ(store.SHOW_FIL, 3);
-    STEP_BACKWARD(views);
+    step_backward(views);
     EXPECT_EQ(views.hotspots, std::vector<int32_t>{2});
     EXPECT_EQ(store.SHOW_FIL, 2);
     store.SHOW_FIL = 1;
-    STEP_BACKWARD(views);
+    step_backward(views);
     EXPECT_EQ(views.hotspots, (std::vector<int32_t>{2, 6})) << "below 1 wraps to the end";
 }
 
@@ -147,7 +147,7 @@ TEST_F(ShowControl, AStepDuringAShowStopsItAndTheFrameDrawsFromTheNewNumber) {
     views.during_frame = [&](int frame) {
         if (frame == 1 && !stepped) {
             stepped = true;
-            STEP_FORWARD(views); // shows 2 inside the first frame, leaves 3
+            step_forward(views); // shows 2 inside the first frame, leaves 3
         }
     };
     START_SHOW(views);

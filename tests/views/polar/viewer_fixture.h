@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "raster/bitmap.h"
 #include "testing/viewer_set_test.h"
-#include "toolkit/bitmap.h"
-#include "views/polar/polar_window.h"
+#include "windows/polar_window.h"
 
 namespace vistel::polar_test {
 

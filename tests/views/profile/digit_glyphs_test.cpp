@@ -18,13 +18,13 @@ protected:
     std::vector<int> small_row(char c, int r) const {
         std::vector<int> row;
         for (int col = 1; col <= 8; ++col)
-            row.push_back(cima.LILLE[DIGIT_GLYPH_NUMBER(c)].L[r * 8 + col]);
+            row.push_back(cima.LILLE[digit_glyph_number(c)].L[r * 8 + col]);
         return row;
     }
     std::vector<int> large_row(char c, int r) const {
         std::vector<int> row;
         for (int col = 1; col <= 16; ++col)
-            row.push_back(cima.STORE[DIGIT_GLYPH_NUMBER(c)].L[r * 16 + col]);
+            row.push_back(cima.STORE[digit_glyph_number(c)].L[r * 16 + col]);
         return row;
     }
 
@@ -47,7 +47,7 @@ TEST_F(DigitGlyphs, LargeMinusIsDoubledInBothDirections) {
 TEST_F(DigitGlyphs, SmallPointHasOneSetWord) {
     int set = 0;
     for (int w = 1; w <= 64; ++w)
-        if (cima.LILLE[DIGIT_GLYPH_NUMBER('.')].L[w] != 0) {
+        if (cima.LILLE[digit_glyph_number('.')].L[w] != 0) {
             ++set;
             EXPECT_EQ(w, 6 * 8 + 4);
         }
@@ -57,8 +57,8 @@ TEST_F(DigitGlyphs, SmallPointHasOneSetWord) {
 TEST_F(DigitGlyphs, EveryDigitGlyphKeepsRowAndColumnEightClear) {
     for (int g = 0; g <= 16; ++g)
         for (int r = 0; r < 8; ++r) {
-            EXPECT_EQ(cima.LILLE[g].L[r * 8 + 8], 0) << DIGIT_GLYPH_CHAR(g);
-            EXPECT_EQ(cima.LILLE[g].L[7 * 8 + r + 1], 0) << DIGIT_GLYPH_CHAR(g);
+            EXPECT_EQ(cima.LILLE[g].L[r * 8 + 8], 0) << digit_glyph_char(g);
+            EXPECT_EQ(cima.LILLE[g].L[7 * 8 + r + 1], 0) << digit_glyph_char(g);
         }
 }
 
@@ -67,7 +67,7 @@ TEST_F(DigitGlyphs, CharacterWithoutPatternComposesBackgroundOnly) {
     for (int w = 1; w <= 64; ++w)
         cell[w] = 5;
     int32_t error = -1;
-    LILLE_INIT(cima, 'A', cell, 1, error, SMALL_GLYPH_LAYOUT());
+    LILLE_INIT(cima, 'A', cell, 1, error, small_glyph_layout());
     EXPECT_EQ(error, 0);
     for (int w = 1; w <= 64; ++w)
         EXPECT_EQ(cell[w], 0) << w;
@@ -81,21 +81,21 @@ TEST_F(DigitGlyphs, ComposerReportsEachFaultAndStaysInsideTheCell) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"no columns", [](GlyphLayout& g) { g.MAX_COL = 0; }, '1', GLYPH_BAD_LAYOUT},
-        {"area past the row", [](GlyphLayout& g) { g.START_COL = 3; }, '1', GLYPH_BAD_LAYOUT},
-        {"repeat 0", [](GlyphLayout& g) { g.RCHR_SIZE = 0; }, '1', GLYPH_BAD_LAYOUT},
-        {"transparent 2", [](GlyphLayout& g) { g.TRANSPARENT = 2; }, '1', GLYPH_BAD_LAYOUT},
-        {"too narrow", [](GlyphLayout& g) { g.NO_COL = 6; }, '1', GLYPH_DOES_NOT_FIT},
-        {"starts too low", [](GlyphLayout& g) { g.CH_START_ROW = 3; }, '1', GLYPH_DOES_NOT_FIT},
-        {"text value", [](GlyphLayout& g) { g.CHR_VAL = 40000; }, '1', GLYPH_BAD_VALUE},
-        {"background value", [](GlyphLayout& g) { g.BACK_VAL = -40000; }, '1', GLYPH_BAD_VALUE},
-        {"write order", [](GlyphLayout& g) { g.WRITE_ORDER = 9; }, '1', GLYPH_BAD_VALUE},
-        {"code", [](GlyphLayout&) {}, 200, GLYPH_BAD_CODE},
+        {"no columns", [](GlyphLayout& g) { g.MAX_COL = 0; }, '1', kGlyphBadLayout},
+        {"area past the row", [](GlyphLayout& g) { g.START_COL = 3; }, '1', kGlyphBadLayout},
+        {"repeat 0", [](GlyphLayout& g) { g.RCHR_SIZE = 0; }, '1', kGlyphBadLayout},
+        {"transparent 2", [](GlyphLayout& g) { g.TRANSPARENT = 2; }, '1', kGlyphBadLayout},
+        {"too narrow", [](GlyphLayout& g) { g.NO_COL = 6; }, '1', kGlyphDoesNotFit},
+        {"starts too low", [](GlyphLayout& g) { g.CH_START_ROW = 3; }, '1', kGlyphDoesNotFit},
+        {"text value", [](GlyphLayout& g) { g.CHR_VAL = 40000; }, '1', kGlyphBadValue},
+        {"background value", [](GlyphLayout& g) { g.BACK_VAL = -40000; }, '1', kGlyphBadValue},
+        {"write order", [](GlyphLayout& g) { g.WRITE_ORDER = 9; }, '1', kGlyphBadValue},
+        {"code", [](GlyphLayout&) {}, 200, kGlyphBadCode},
         {"large repeat", [](GlyphLayout& g) { g.RCHR_SIZE = g.CCHR_SIZE = 5; }, '8',
-         GLYPH_DOES_NOT_FIT},
+         kGlyphDoesNotFit},
     };
     for (const Case& c : cases) {
-        GlyphLayout layout = SMALL_GLYPH_LAYOUT();
+        GlyphLayout layout = small_glyph_layout();
         c.change(layout);
         Table<uint16_t, 1, 64> cell{};
         int32_t error = 0;
@@ -105,7 +105,7 @@ TEST_F(DigitGlyphs, ComposerReportsEachFaultAndStaysInsideTheCell) {
 }
 
 TEST_F(DigitGlyphs, OtherWriteOrdersMirrorAndTurnTheGlyph) {
-    GlyphLayout layout = SMALL_GLYPH_LAYOUT();
+    GlyphLayout layout = small_glyph_layout();
     Table<uint16_t, 1, 64> cell{};
     int32_t error = -1;
     layout.WRITE_ORDER = 2; // rows from the bottom: "7" stands on its head

@@ -72,7 +72,7 @@ public:
 
     // Creation and preparation, as the main window's creation does them.
     void prepare() {
-        display.FORM_CREATE();
+        display.form_create();
         display.SHOW();
     }
 };

@@ -13,9 +13,9 @@
 #include "fake_profile_face.h"
 #include "files/geometry.h"
 #include "profile_points.h"
-#include "shell/store.h"
-#include "toolkit/bmp_file.h"
-#include "toolkit/ui_seam.h"
+#include "raster/bmp_file.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/profile/scale_labels.h"
 
 namespace vistel {
@@ -79,7 +79,7 @@ TEST_F(ProfileDisplayTest, ScaleRowsOfTheDefaultScale) {
               "    0.11" + std::string(11, ' ') + "      19" + std::string(21, ' ') + "   10000");
     // Every character of the label row is its small glyph at 8k..8k + 7.
     for (std::size_t k = 0; k < display().BTEKST.size(); ++k) {
-        const int g = DIGIT_GLYPH_NUMBER(display().BTEKST[k]);
+        const int g = digit_glyph_number(display().BTEKST[k]);
         for (int r = 0; r < 8; ++r)
             for (int c = 1; c <= 8; ++c) {
                 const int x = static_cast<int>(8 * k) + c - 1;
@@ -487,7 +487,7 @@ TEST(HrrPlotFileName, AppendsBmpUnlessTheNameEndsInExactlyBmp) {
         {"dir/x.bmp", "dir/x.bmp"},
     };
     for (auto [chosen, saved] : cases)
-        EXPECT_EQ(HRR_PLOT_FILE_NAME(chosen), saved) << chosen;
+        EXPECT_EQ(hrr_plot_file_name(chosen), saved) << chosen;
 }
 
 TEST_F(ProfileDisplayTest, SaveHrrPlotWritesTheRasterWithoutTint) {

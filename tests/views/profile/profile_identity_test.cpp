@@ -24,8 +24,8 @@
 #include "fake_profile_face.h"
 #include "plain_band_row.h"
 #include "profile_points.h"
-#include "shell/store.h"
-#include "toolkit/ui_seam.h"
+#include "raster/ui_seam.h"
+#include "store/store.h"
 #include "views/profile/profile_display.h"
 
 namespace vistel {
@@ -277,7 +277,7 @@ protected:
             return at->second;
         };
         std::vector<uint8_t> want(NO_OF_PIXELS);
-        for (int32_t j = 0; j <= MAX_RASTER_ROW; ++j) {
+        for (int32_t j = 0; j <= kMaxRasterRow; ++j) {
             std::fill(want.begin(), want.end(), uint8_t{0});
             if (j < n && plain_line(s + j, want_line))
                 for (std::size_t c = 0; c < want.size(); ++c)
@@ -332,7 +332,7 @@ protected:
             const int32_t coloured = std::min(coloured_limit, end);
             for (int32_t x = 0; x < coloured; ++x)
                 colours[static_cast<std::size_t>(x)] = colour_of(row[static_cast<std::size_t>(x)]);
-            for (int32_t r = 0; r < d().DNUMBER_OF_LINES && y < height && y <= MAX_RASTER_ROW;
+            for (int32_t r = 0; r < d().DNUMBER_OF_LINES && y < height && y <= kMaxRasterRow;
                  ++r, ++y) {
                 std::memcpy(&cell(y, 0), row.data(), static_cast<std::size_t>(end));
                 if (y < raster.height() && coloured > 0)
@@ -340,7 +340,7 @@ protected:
                                 sizeof(ui::Color) * static_cast<std::size_t>(coloured));
             }
         }
-        for (int32_t yy = 0; yy <= MAX_RASTER_ROW; ++yy) {
+        for (int32_t yy = 0; yy <= kMaxRasterRow; ++yy) {
             if (yy >= 18 && yy <= 25)
                 continue;
             ASSERT_EQ(std::memcmp(store.IMAGE[yy].data(), &cell(yy, 0), NO_OF_PIXELS), 0)
@@ -542,7 +542,7 @@ TEST_F(ProfileIdentity, RectangleWritesWhatThePlainLoopWrites) {
             d().WRK_BUF[w] = static_cast<uint16_t>(rnd());
         const int32_t x0 = static_cast<int32_t>(rnd() % 2300) - 1100;
         const int32_t y0 =
-            round % 7 == 0 ? MAX_RASTER_ROW - 3 : static_cast<int32_t>(rnd() % 60) - 6;
+            round % 7 == 0 ? kMaxRasterRow - 3 : static_cast<int32_t>(rnd() % 60) - 6;
         const int32_t width = static_cast<int32_t>(rnd() % 1200) - 4;
         const int32_t height = static_cast<int32_t>(rnd() % 14) - 2;
         const Before b = before();

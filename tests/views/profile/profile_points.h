@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/store.h"
-#include "toolkit/bitmap.h"
-#include "views/profile/colour_table.h"
+#include "raster/bitmap.h"
+#include "raster/colour_table.h"
+#include "store/store.h"
 
 namespace vistel::testing {
 

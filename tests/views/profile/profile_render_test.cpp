@@ -9,10 +9,10 @@
 #include <string>
 
 #include "cli/saved_pictures.h"
-#include "cli/synth/synth_model.h"
 #include "fake_profile_face.h"
+#include "load/loading.h"
 #include "profile_points.h"
-#include "shell/loading.h"
+#include "synth/synth_model.h"
 #include "testing/viewer_set_test.h"
 
 namespace vistel {
@@ -30,7 +30,7 @@ protected:
     // The range gate size the set brings, read by loading it alone; the
     // store is left empty for the viewer's start-up.
     float gate_of_set() {
-        LOAD_CHOSEN_FILES(ui::OpenDialogResult::chosen(m_files));
+        load_chosen_files(ui::OpenDialogResult::chosen(m_files));
         const float gate = store.RANGEGATESIZE;
         reset_store();
         return gate;

@@ -1,0 +1,234 @@
+#include "load/loading.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/codec.h"
+#include "files/load_error.h"
+#include "files/packed_file.h"
+#include "files/setup_block.h"
+#include "store/file_store_prefault.h"
+#include "store/store.h"
+#include "support/file_open.h"
+#include "support/frequency.h"
+#include "support/number_text.h"
+
+namespace vistel {
+namespace {
+
+bool is_separator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// The directory part of a path, with its trailing separator.
+std::string directory_part(const std::string& path) {
+    for (std::size_t p = path.size(); p > 0; --p)
+        if (is_separator(path[p - 1]) || path[p - 1] == ':')
+            return path.substr(0, p);
+    return {};
+}
+
+// The second character of the extension decides the kind: ".mic", ".MIC"
+// and ".m" anything are micro files, everything else packed micro files.
+bool names_micro_files(const std::string& primary) {
+    const std::string ext = std::filesystem::path(primary).extension().string();
+    return ext.size() >= 2 && (ext[1] == 'm' || ext[1] == 'M');
+}
+
+// Letter case folded as the C library folds it in the current locale, looked
+// up in a table made once per sort: a set of 8125 names takes some hundred
+// thousand comparisons of long common prefixes.
+struct CaseFold {
+    CaseFold() {
+        for (int c = 0; c < 256; ++c)
+            table[c] = std::tolower(c);
+    }
+    int operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+    int table[256];
+};
+
+// A fatal data error: one information box, then the run ends with code 1,
+// since bad data is a failure of the run.
+[[noreturn]] void end_load(const LoadError& error) {
+    ui::seam().message_box(ui::MessageKind::Information, ui::MessageButtons::Ok, error.message, "");
+    ui::seam().end_program(1);
+}
+
+void end_load_on(const LoadStatus& status) {
+    if (status)
+        end_load(*status);
+}
+
+} // namespace
+
+ui::OpenDialogResult ask_for_files() {
+    ui::OpenDialogResult chosen = ui::seam().run_open_dialog(open_dialog_request());
+    if (!chosen.accepted)
+        ui::seam().end_program(0);
+    return chosen;
+}
+
+ui::OpenDialogRequest open_dialog_request() {
+    ui::OpenDialogRequest r;
+    r.title = "Open vistel files:packed micro(*.pmi or micro(*.mic) )";
+    r.filter = "Packed micro files (*.pmi)|*.pmi|Micro files (*.mic)|*.mic";
+    r.initial_dir = store.WORKDIR;
+    r.multi_select = true;
+    return r;
+}
+
+std::string GETFIRSTCHR(const std::string& FFLN) {
+    const auto L = static_cast<long>(FFLN.size());
+    if (L < 1)
+        return {};
+    long p = L - 1;
+    while (p >= 1 && !is_separator(FFLN[p - 1]))
+        --p;
+    return FFLN.substr(static_cast<std::size_t>(p), 1);
+}
+
+void sort_file_names(std::vector<std::string>& names) {
+    const CaseFold fold;
+    std::stable_sort(names.begin(), names.end(),
+                     [&fold](const std::string& a, const std::string& b) {
+                         return std::lexicographical_compare(
+                             a.begin(), a.end(), b.begin(), b.end(),
+                             [&fold](char x, char y) { return fold(x) < fold(y); });
+                     });
+}
+
+LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
+    LoadOutcome outcome;
+    store.USEMICFILES = names_micro_files(chosen.file_name);
+    store.PACKEDMICROFILES = !store.USEMICFILES;
+
+    std::vector<std::string> names = chosen.files;
+    if (!names.empty() && !file_exists(names.back()))
+        names.pop_back();
+    const auto c = static_cast<int32_t>(names.size());
+    outcome.pack_button_visible = store.USEMICFILES || (store.PACKEDMICROFILES && c > 1);
+
+    if (c >= MAXNOFILES) {
+        names.resize(MAXNOFILES - 1);
+        ui::seam().show_message("Number of files reduced - too many for this version!");
+    }
+    sort_file_names(names);
+    const auto n = static_cast<int32_t>(names.size());
+    for (int32_t i = 1; i <= n; ++i)
+        store.IMAGE_FILES[i] = names[i - 1];
+    store.NUMBEROFFILES = n;
+
+    store.POL[1] = GETFIRSTCHR(store.IMAGE_FILES[1]);
+    store.WORKDIR = directory_part(store.IMAGE_FILES[1]);
+
+    if (store.USEMICFILES)
+        read_micro_files();
+    else
+        read_packed_files(n);
+    store.loading_file.clear();
+    return outcome;
+}
+
+namespace {
+
+std::vector<std::string> chosen_files(int32_t count) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int32_t i = 1; i <= count; ++i)
+        names.push_back(store.IMAGE_FILES[i]);
+    return names;
+}
+
+} // namespace
+
+void read_micro_files() {
+    // Each region lies two bytes behind the one before.
+    const FileStorePrefault prefault(chosen_files(store.NUMBEROFFILES), 2);
+    for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
+        ByteFile file;
+        // A file that vanished or cannot be read since the dialog stays a
+        // point without data, like an empty one.
+        A_RESET(file, store.IMAGE_FILES[i]);
+        store.ENDOFDATA[i] = 0;
+        store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
+        if (file.is_open())
+            store.ENDOFDATA[i] =
+                file.read(store.FILEBUFFERS.at_ptr(store.STARTOFDATA[i] + 1), MAXGRCBUF);
+        if (store.ENDOFDATA[i] > 0) {
+            store.loading_file = store.IMAGE_FILES[i];
+            store.FILEPTRS[i] = 1;
+            int32_t err = 0;
+            end_load_on(ADD_START_DATA(i, store.FILEBUFFERS, store.FILEPTRS[i], err,
+                                       store.STARTOFDATA[i], store.ENDOFDATA[i]));
+            if (err < 0) {
+                ui::seam().show_message("Exiting the Vistel application, wrong data in file " +
+                                        HPSTR(i, 6));
+                ui::seam().end_program(1);
+            }
+        }
+        file.close();
+    }
+}
+
+void read_packed_files(int32_t count) {
+    // A packed file's points take about its size in the file store (its
+    // image bytes and setup blocks), the next file's begin four bytes behind.
+    const FileStorePrefault prefault(chosen_files(count), 4);
+    store.NUMBEROFFILES = 0;
+    int32_t offset = 0;
+    for (int32_t k = 1; k <= count; ++k) {
+        store.loading_file = store.IMAGE_FILES[k];
+        PackedFile pmi;
+        A_RESET(pmi.file, store.IMAGE_FILES[k]);
+        int32_t pos = 0;
+        const int32_t head = grc_first_block(pmi, store.GRC_OUT_BUF, pos);
+        // An empty file holds no count at all: it adds no point, rather than
+        // one counted from whatever the buffer held before.
+        if (head == 0) {
+            pmi.file.close();
+            continue;
+        }
+        int32_t m = 0;
+        GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
+        if (pmi.past_end || m < 0)
+            end_load(load_fatal("Exiting the Vistel application, invalid data in file."));
+        const int32_t before = store.NUMBEROFFILES;
+        if (m > MAX_LINES - before)
+            end_load(load_limit("number of points " +
+                                std::to_string(static_cast<long>(before) + m) + ", at most " +
+                                std::to_string(MAX_LINES)));
+        store.NUMBEROFFILES = before + m;
+        if (m > 0) {
+            int32_t err = 0;
+            end_load_on(ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err,
+                                     offset));
+            const int32_t last = store.NUMBEROFFILES;
+            offset = store.STARTOFDATA[last] + store.ENDOFDATA[last] + 4;
+        }
+        pmi.file.close();
+    }
+}
+
+FrequencyControls frequency_controls() {
+    FrequencyControls fc;
+    const int32_t n = store.NUMBER_OF_WAVE_LENGTHS;
+    fc.group_visible = n >= 2;
+    for (int32_t k = 1; k <= 4; ++k)
+        fc.button_visible[k - 1] = n >= 2 && k <= n;
+    if (n >= 2)
+        for (int32_t k = 1; k <= std::min<int32_t>(n, 4); ++k)
+            fc.caption[k - 1] = " " + HPSRR(frequency_ghz(store.WAVE_LNGT[k]), 4) + "GHz";
+    return fc;
+}
+
+float loaded_dnstep_angle() {
+    float step = store.NUMBEROFFILES < 361 ? 1.0f : static_cast<float>(360.0 / store.NUMBEROFFILES);
+    if (store.RUNEVALUATION > 0)
+        step = store.FULL_RESOLUTION;
+    return step;
+}
+
+} // namespace vistel
