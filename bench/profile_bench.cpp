@@ -12,6 +12,7 @@
 #include "load/loading.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "testing/fake_profile_face.h"
 #include "views/profile/profile_display.h"
 
 namespace {
@@ -19,34 +20,6 @@ namespace {
 using namespace vistel;
 
 constexpr int32_t kPoints = 8000;
-
-// The window's picture and fields, kept in memory.
-class BenchFace : public ProfileFace {
-public:
-    BenchFace() : display(*this) {}
-    ProfileDisplay display;
-    int width = 512;
-    int height = 602;
-    ui::Bitmap picture;
-
-    int picture_width() const override { return width; }
-    int picture_height() const override { return height; }
-    void set_picture_height(int h) override { height = h; }
-    ui::Bitmap& picture_bitmap() override { return picture; }
-    void raster_shown(int w, int h) override {
-        width = w;
-        height = h;
-    }
-    void repaint_picture() override {}
-    void set_text(ProfileField field, const std::string& text) override {
-        if (field == ProfileField::Edit5)
-            display.Edit5Change(text);
-    }
-    void set_field_color(ProfileField, ui::Color) override {}
-    void set_status_text(const std::string&) override {}
-    void set_caption(const std::string&) override {}
-    void set_background(ui::Color) override {}
-};
 
 // Every point holds a full profile of 512 entries (the most a point holds)
 // around the centre, with RCS values across the whole colour scale.
@@ -73,7 +46,7 @@ void fill_points(int32_t entries) {
 
 void BM_ProfileFullRedraw(benchmark::State& state) {
     fill_points(static_cast<int32_t>(state.range(0)));
-    BenchFace face;
+    testing::FakeProfileFace face;
     face.display.form_create();
     face.display.SHOW();
     face.display.PROCMICFILES();
@@ -86,7 +59,7 @@ BENCHMARK(BM_ProfileFullRedraw)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond
 
 void BM_ProfileBuildAndRedraw(benchmark::State& state) {
     fill_points(512);
-    BenchFace face;
+    testing::FakeProfileFace face;
     face.display.form_create();
     face.display.SHOW();
     for (auto _ : state)
@@ -96,7 +69,7 @@ BENCHMARK(BM_ProfileBuildAndRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_ProfileAnimationStep(benchmark::State& state) {
     fill_points(512);
-    BenchFace face;
+    testing::FakeProfileFace face;
     face.display.form_create();
     face.display.SHOW();
     face.display.PROCMICFILES();
@@ -136,7 +109,7 @@ public:
 
     ui::ScriptedSeam seam;
     ui::SeamGuard guard{seam};
-    BenchFace face;
+    testing::FakeProfileFace face;
 };
 
 // The profile lines of the same frequency built and painted again, as the

@@ -3,6 +3,7 @@
 // analysis window saves after "Make full picture" was clicked once.
 
 #include "cli/cli_common.h"
+#include "cli/number_pair.h"
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
 #include "store/store.h"
@@ -14,20 +15,12 @@ namespace {
 
 const QString kName = QStringLiteral("render full");
 
-// Both texts must be numbers, as the scale edits accept them; a text the
-// edit would refuse keeps the old limit there, which is never what a
-// script means.
 bool split_limits(const QString& value, FullChanges& changes) {
-    const QStringList parts = value.split(QLatin1Char(','));
-    if (parts.size() != 2)
+    const std::optional<NumberPair> limits = parse_number_pair(value);
+    if (!limits)
         return false;
-    float number = 0.0f;
-    const std::string lower = parts.at(0).toStdString();
-    const std::string upper = parts.at(1).toStdString();
-    if (!READ_REAL(lower, number) || !READ_REAL(upper, number))
-        return false;
-    changes.lower = lower;
-    changes.upper = upper;
+    changes.lower = limits->first;
+    changes.upper = limits->second;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/cli_common.h"
+#include "cli/number_pair.h"
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
 #include "store/store.h"
@@ -56,14 +57,10 @@ struct Grid {
 };
 
 std::optional<Grid> parse_grid(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 2)
+    const std::optional<NumberPair> pair = parse_number_pair(text);
+    if (!pair || !(pair->first_value < pair->second_value))
         return std::nullopt;
-    Grid g{parts[0].toStdString(), parts[1].toStdString()};
-    if (!READ_REAL(g.centre, g.centre_value) || !READ_REAL(g.outer, g.outer_value) ||
-        !(g.centre_value < g.outer_value))
-        return std::nullopt;
-    return g;
+    return Grid{pair->first, pair->second, pair->first_value, pair->second_value};
 }
 
 // Both edits set so that each value is accepted when it is typed: the

@@ -4,6 +4,7 @@
 // and these changes, made in this order.
 
 #include "cli/cli_common.h"
+#include "cli/number_pair.h"
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
 #include "support/fields.h"
@@ -14,19 +15,12 @@ namespace {
 
 const QString kName = QStringLiteral("render profile");
 
-// The values must be what the edits accept: a text an edit refuses would
-// draw with its default instead, which is never what a script means.
 bool split_scale(const QString& value, ProfileChanges& changes) {
-    const QStringList parts = value.split(QLatin1Char(','));
-    if (parts.size() != 2)
+    const std::optional<NumberPair> scale = parse_number_pair(value);
+    if (!scale)
         return false;
-    float number = 0.0f;
-    const std::string start = parts.at(0).toStdString();
-    const std::string end = parts.at(1).toStdString();
-    if (!READ_REAL(start, number) || !READ_REAL(end, number))
-        return false;
-    changes.scale_start = start;
-    changes.scale_end = end;
+    changes.scale_start = scale->first;
+    changes.scale_end = scale->second;
     return true;
 }
 

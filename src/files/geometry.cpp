@@ -141,13 +141,4 @@ void FIND_ANGLES(float DIST, const T_VECTOR& MELLE, float& ANG_TO_X_AXIS, float&
         ANG_TO_X_AXIS = static_cast<float>(static_cast<double>(ANG_TO_X_AXIS) + PI);
 }
 
-std::string FJERNFILEEXTENSION(const std::string& WORK) {
-    // Both separators count: on this platform a dot in a directory name
-    // (/data/run.v2/x) must not be taken for the start of an extension.
-    const std::size_t stop = WORK.find_last_of(".\\/");
-    if (stop == std::string::npos || WORK[stop] != '.')
-        return WORK;
-    return WORK.substr(0, stop);
-}
-
 } // namespace vistel

@@ -19,6 +19,5 @@ void POLINT(T_CVECTOR& POL);
 void CHECK_POL(T_CVECTOR& POL, int32_t& POLC);
 std::string STRPOL(int32_t POL);
 void FIND_ANGLES(float DIST, const T_VECTOR& MELLE, float& ANG_TO_X_AXIS, float& FACET_ANGLE);
-std::string FJERNFILEEXTENSION(const std::string& WORK);
 
 } // namespace vistel

@@ -308,8 +308,4 @@ WriteResult SAVEMICROFILES(const std::string& FILNA) {
     return SAVEMICRO(FILNA);
 }
 
-std::string packed_file_name(const std::string& chosen) {
-    return FJERNFILEEXTENSION(chosen) + ".pmi";
-}
-
 } // namespace vistel

@@ -36,8 +36,4 @@ struct WriteResult {
 WriteResult SAVEMICROFILES(const std::string& FILNA);
 WriteResult SAVEMICRO(const std::string& FILNAM);
 
-// The packing command's target: the chosen name without its extension,
-// followed by ".pmi".
-std::string packed_file_name(const std::string& chosen);
-
 } // namespace vistel

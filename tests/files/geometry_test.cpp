@@ -1,4 +1,5 @@
 #include "files/geometry.h"
+#include "files/packed_file_name.h"
 
 #include <gtest/gtest.h>
 

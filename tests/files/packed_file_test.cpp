@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/codec.h"
+#include "files/packed_file_name.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/file_open.h"

@@ -1,9 +1,9 @@
 #include "views/full/full_save.h"
 
 #include "raster/bmp_file.h"
+#include "raster/bmp_save_name.h"
 #include "raster/ui_seam.h"
 #include "views/full/full_unit.h"
-#include "views/hotspot/hotspot_save.h"
 
 namespace vistel::fulla {
 

@@ -9,11 +9,6 @@ namespace vistel {
 inline constexpr const char* kHotspotSaveName = "Image.bmp";
 inline constexpr const char* kHotspotSaveFilter = "bmp files (*.bmp)|*.bmp";
 
-// The chosen name with ".bmp" appended unless its extension is exactly
-// ".bmp", letter case counting: "shot.BMP" becomes "shot.BMP.bmp". Only a
-// "." in the last path component starts an extension.
-std::string bmp_save_name(const std::string& chosen);
-
 // Asks for a name through the save dialog and writes MYBITMAP there in the
 // BMP format, replacing a file of that name without asking. Cancel does
 // nothing; a failed write is reported in a simple message.

@@ -1,6 +1,7 @@
 #include "views/polar/main_commands.h"
 
 #include "files/packed_file.h"
+#include "files/packed_file_name.h"
 #include "files/setup_text_file.h"
 #include "raster/ui_seam.h"
 #include "store/store_types.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "raster/bmp_file.h"
+#include "raster/bmp_save_name.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/fields.h"
 #include "support/read_longint.h"
-#include "views/hotspot/hotspot_save.h"
 #include "views/polar/polar_plot.h"
 
 namespace vistel {

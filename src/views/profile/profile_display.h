@@ -97,10 +97,6 @@ void RESET_IMS();
 // HRRDATA, DISTA (-1), ANGLE, ELEVATION and TOTALRCS of every point cleared.
 void RESET_DATA();
 
-// The save dialog's name rule: ".bmp" is appended unless the name already
-// ends in exactly ".bmp" (case-sensitive).
-std::string hrr_plot_file_name(const std::string& chosen);
-
 class ProfileDisplay {
 public:
     explicit ProfileDisplay(ProfileFace& face);

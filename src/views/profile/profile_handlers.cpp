@@ -2,6 +2,7 @@
 // edits and buttons.
 
 #include "raster/bmp_file.h"
+#include "raster/bmp_save_name.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/fields.h"
@@ -10,17 +11,6 @@
 #include "views/profile/profile_display.h"
 
 namespace vistel {
-
-std::string hrr_plot_file_name(const std::string& chosen) {
-    const auto name_start = chosen.find_last_of("/\\");
-    const auto dot = chosen.rfind('.');
-    const bool has_extension =
-        dot != std::string::npos && (name_start == std::string::npos || dot > name_start);
-    // The comparison is exact: "plot.BMP" becomes "plot.BMP.bmp".
-    if (has_extension && chosen.compare(dot, std::string::npos, ".bmp") == 0)
-        return chosen;
-    return chosen + ".bmp";
-}
 
 void ProfileDisplay::form_create() {
     store.OPSTART = true;
@@ -154,7 +144,7 @@ void ProfileDisplay::Button1Click() {
     if (!answer.accepted)
         return;
     fit_raster_to_picture();
-    const ui::BmpStatus saved = ui::save_bmp(BITMAP, hrr_plot_file_name(answer.file_name));
+    const ui::BmpStatus saved = ui::save_bmp(BITMAP, bmp_save_name(answer.file_name));
     if (!saved)
         ui::seam().show_message(saved.message);
 }

@@ -139,26 +139,6 @@ TEST_F(HotspotUnit, APictureSmallerThanTheImageGrowsToIt) {
     EXPECT_EQ(picture.pixel(NO_OF_PIXELS - 1, 799), ui::rgb(20, 100, 100));
 }
 
-struct NameCase {
-    const char* chosen;
-    const char* saved;
-};
-
-TEST(HotspotSaveName, BmpIsAppendedUnlessTheExtensionIsExactlyBmp) {
-    const NameCase cases[] = {
-        {"shot", "shot.bmp"},
-        {"shot.bmp", "shot.bmp"},
-        {"shot.BMP", "shot.BMP.bmp"},
-        {"shot.png", "shot.png.bmp"},
-        {"/data/run.1/shot", "/data/run.1/shot.bmp"},
-        {"/data/run.bmp/shot", "/data/run.bmp/shot.bmp"},
-        {"C:\\run.bmp\\shot", "C:\\run.bmp\\shot.bmp"},
-        {"shot.bmp.old", "shot.bmp.old.bmp"},
-    };
-    for (const NameCase& c : cases)
-        EXPECT_EQ(bmp_save_name(c.chosen), c.saved) << c.chosen;
-}
-
 class HotspotSave : public HotspotUnit {
 protected:
     void SetUp() override {

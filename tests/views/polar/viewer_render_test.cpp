@@ -24,7 +24,8 @@ protected:
     // Runs vistel-cli render KIND with OPTIONS on the set into OUT.
     void render(const std::string& kind, const std::string& options, const std::string& out) {
         std::ostringstream command;
-        command << "'" << VISTEL_CLI << "' render " << kind << " -o '" << out << "' " << options;
+        command << "'" << VISTEL_CLI_PATH << "' render " << kind << " -o '" << out << "' "
+                << options;
         for (const std::string& f : m_files)
             command << " '" << f << "'";
         ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "fake_profile_face.h"
+#include "testing/fake_profile_face.h"
 
 namespace vistel {
 namespace {

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "fake_profile_face.h"
 #include "files/geometry.h"
 #include "profile_points.h"
 #include "raster/bmp_file.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "testing/fake_profile_face.h"
 #include "views/profile/scale_labels.h"
 
 namespace vistel {
@@ -477,17 +477,6 @@ TEST_F(ProfileDisplayTest, ProfileModeButtons) {
     EXPECT_EQ(store.SELECTPRO, 1);
     EXPECT_EQ(face.caption, "High Resolution Range Profile");
     EXPECT_EQ(index_at(299, 40), 44);
-}
-
-TEST(HrrPlotFileName, AppendsBmpUnlessTheNameEndsInExactlyBmp) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"plot.bmp", "plot.bmp"},         {"plot", "plot.bmp"},
-        {"plot.BMP", "plot.BMP.bmp"},     {"plot.png", "plot.png.bmp"},
-        {"dir.d/plot", "dir.d/plot.bmp"}, {"C:\\a.b\\plot", "C:\\a.b\\plot.bmp"},
-        {"dir/x.bmp", "dir/x.bmp"},
-    };
-    for (auto [chosen, saved] : cases)
-        EXPECT_EQ(hrr_plot_file_name(chosen), saved) << chosen;
 }
 
 TEST_F(ProfileDisplayTest, SaveHrrPlotWritesTheRasterWithoutTint) {

@@ -21,11 +21,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fake_profile_face.h"
 #include "plain_band_row.h"
 #include "profile_points.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "testing/fake_profile_face.h"
 #include "views/profile/profile_display.h"
 
 namespace vistel {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "cli/saved_pictures.h"
-#include "fake_profile_face.h"
 #include "load/loading.h"
 #include "profile_points.h"
 #include "synth/synth_model.h"
+#include "testing/fake_profile_face.h"
 #include "testing/viewer_set_test.h"
 
 namespace vistel {
