@@ -14,6 +14,7 @@
 #include "shell/store.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
+#include "support/join_texts.h"
 #include "support/number_text.h"
 
 namespace vistel {
@@ -212,7 +213,7 @@ FrequencyControls FREQUENCY_CONTROLS() {
         fc.button_visible[k - 1] = n >= 2 && k <= n;
     if (n >= 2)
         for (int32_t k = 1; k <= std::min<int32_t>(n, 4); ++k)
-            fc.caption[k - 1] = " " + HPSRR(FREQUENCY_GHZ(store.WAVE_LNGT[k]), 4) + "GHz";
+            fc.caption[k - 1] = join_texts(" ", HPSRR(FREQUENCY_GHZ(store.WAVE_LNGT[k]), 4), "GHz");
     return fc;
 }
 

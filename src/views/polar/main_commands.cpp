@@ -4,6 +4,7 @@
 #include "files/setup_text_file.h"
 #include "shell/loading.h"
 #include "shell/store_types.h"
+#include "support/join_texts.h"
 #include "toolkit/ui_seam.h"
 
 namespace vistel {
@@ -23,9 +24,9 @@ bool may_write(const std::string& name) {
 } // namespace
 
 std::string OVERWRITE_QUESTION(const std::string& name) {
-    std::string text = SOVERWRITE;
+    const std::string_view text = SOVERWRITE;
     const std::size_t at = text.find("%s");
-    return text.replace(at, 2, name);
+    return join_texts(text.substr(0, at), name, text.substr(at + 2));
 }
 
 void PACK_COMMAND() {
