@@ -277,7 +277,11 @@ void TForm1::show_frequency_controls() {
 }
 
 // Closing the main window ends the program, also from inside a running
-// show (application.h); nothing is saved on the way out.
-void TForm1::FormClose() {}
+// show (application.h); nothing is saved on the way out. The show stops
+// first, so that a pause between its images that is still running ends at
+// once wherever the close comes from.
+void TForm1::FormClose() {
+    store.STOPSHOW = true;
+}
 
 } // namespace vistel

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 
@@ -58,6 +59,52 @@ TEST_F(HotspotUnit, PauseHandlesPendingEventsOnce) {
         HPSLEEP(ms);
         EXPECT_EQ(seam.events_processed, 1) << ms;
     }
+}
+
+// A seam on which "Pause/Stop" is clicked while the toolkit handles its
+// events for the `stop_at`-th time (never when 0).
+class StoppingSeam : public ui::ScriptedSeam {
+public:
+    int stop_at = 0;
+    void process_events() override {
+        ScriptedSeam::process_events();
+        if (events_processed == stop_at)
+            store.STOPSHOW = true;
+    }
+};
+
+class HotspotPause : public ::testing::Test {
+protected:
+    void SetUp() override { reset_store(); }
+
+    // HPSLEEP(ms), in seconds.
+    double timed_pause(int32_t ms) {
+        const auto start = std::chrono::steady_clock::now();
+        HPSLEEP(ms);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    StoppingSeam seam;
+    ui::SeamGuard guard{seam};
+};
+
+// The bounds are generous: the waits that end early take a few slices of
+// 10 ms, on however loaded a machine.
+TEST_F(HotspotPause, ALongPauseEndsSoonAfterTheShowStops) {
+    seam.stop_at = 3;
+    EXPECT_LT(timed_pause(10000), 2.0);
+    EXPECT_EQ(seam.events_processed, 3) << "the wait ends at the first look after the stop";
+}
+
+TEST_F(HotspotPause, AStoppedShowDoesNotWait) {
+    store.STOPSHOW = true; // a step's frame
+    EXPECT_LT(timed_pause(10000), 2.0);
+    EXPECT_EQ(seam.events_processed, 1);
+}
+
+TEST_F(HotspotPause, APauseHandlesEventsWhileItWaitsAndLastsItsInterval) {
+    EXPECT_GE(timed_pause(60), 0.060);
+    EXPECT_GE(seam.events_processed, 2) << "events between the slices, not only at the end";
 }
 
 struct FieldCase {
