@@ -1,11 +1,14 @@
 #include "toolkit/window.h"
 
 #include "toolkit/application.h"
+#include "toolkit/enter_key.h"
 #include "toolkit/qt_bridge.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 
 namespace vistel::ui {
 
@@ -18,6 +21,21 @@ protected:
         event->accept();
         m_owner.handle_close();
     }
+    // Enter that no control took: the default button's (enter_key.h).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!is_enter_key(*event)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        QPushButton* button = default_button();
+        if (button == nullptr) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
             m_owner.on_click)
@@ -26,6 +44,14 @@ protected:
     }
 
 private:
+    // A default button of this window that can be clicked now.
+    QPushButton* default_button() {
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->window() == this && b->isVisibleTo(this) && b->isEnabled())
+                return b;
+        return nullptr;
+    }
+
     Window& m_owner;
 };
 

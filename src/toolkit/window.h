@@ -13,7 +13,9 @@
 // - on_close runs when the window is closed by the user or by close();
 //   closing hides the window, and closing the application's main window
 //   ends the program (see application.h);
-// - on_click runs on a left click on the window's own background.
+// - on_click runs on a left click on the window's own background;
+// - Enter that no control takes clicks the window's default button
+//   (Button::set_default).
 
 #include "support/control_fonts.h"
 #include "toolkit/bitmap.h"
