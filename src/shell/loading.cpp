@@ -173,8 +173,10 @@ void READ_PACKED_FILES(int32_t count) {
     // image bytes and setup blocks), the next file's begin four bytes behind.
     const FileStorePrefault prefault(chosen_files(count), 4);
     store.NUMBEROFFILES = 0;
+    store.packed_file_count = count;
     int32_t offset = 0;
     for (int32_t k = 1; k <= count; ++k) {
+        store.packed_points_before[k] = store.NUMBEROFFILES;
         store.LOADING_FILE = store.IMAGE_FILES[k];
         PackedFile pmi;
         A_RESET(pmi.file, store.IMAGE_FILES[k]);
