@@ -1,5 +1,8 @@
 #include "views/hotspot/hotspot_save.h"
 
+#include "shell/store.h"
+#include "support/join_texts.h"
+#include "support/number_text.h"
 #include "toolkit/bmp_file.h"
 #include "toolkit/ui_seam.h"
 #include "views/hotspot/film_unit.h"
@@ -26,7 +29,21 @@ std::string bmp_save_name(const std::string& chosen) {
     return chosen + kBmpExtension;
 }
 
+std::string hotspot_save_refusal() {
+    const int32_t point = film1.drawn_point;
+    const bool has_data = decltype(store.ENDOFDATA)::contains(point) && store.ENDOFDATA[point] > 0;
+    if (has_data && film1.MYBITMAP.width() > 0 && film1.MYBITMAP.height() > 0)
+        return {};
+    if (point < 1)
+        return "No hot-spot image has been shown; nothing was saved.";
+    return join_texts("Point ", HPSTR(point, 1), " has no hot-spot image; nothing was saved.");
+}
+
 void SAVE1CLICK() {
+    if (const std::string refusal = hotspot_save_refusal(); !refusal.empty()) {
+        ui::seam().show_message(refusal);
+        return;
+    }
     ui::SaveDialogRequest request;
     request.filter = kHotspotSaveFilter;
     request.file_name = kHotspotSaveName;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "hotspot_section.h"
 #include "shell/store.h"
@@ -254,6 +255,40 @@ TEST_F(HotspotSave, OtherExtensionsGetBmpAppendedAndOldFilesAreReplaced) {
     EXPECT_EQ(saved.width(), 4);
     EXPECT_TRUE(seam.box_answers.empty());
     EXPECT_TRUE(seam.messages.empty());
+}
+
+// Its empty rectangle, or a picture of no pixels at all, is no hot-spot
+// image: the button says so before any dialog and writes nothing.
+TEST_F(HotspotSave, APointWithoutAnImageWritesNothingAndSaysSo) {
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        const char* message;
+    } cases[] = {
+        {"a point without data", [] { LOADMICROFILE(2); },
+         "Point 2 has no hot-spot image; nothing was saved."},
+        {"an image of no cells",
+         [] {
+             set_image_size(0, 0);
+             LOADMICROFILE(1);
+         },
+         "Point 1 has no hot-spot image; nothing was saved."},
+        {"nothing drawn yet", [] { start_film_unit(); },
+         "No hot-spot image has been shown; nothing was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seam.messages.clear();
+        c.draw();
+        seam.answer_save((dir / "Image.bmp").string());
+        SAVE1CLICK();
+        EXPECT_TRUE(seam.save_requests.empty()) << "no dialog";
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].text, c.message);
+        EXPECT_TRUE(seam.messages[0].simple);
+        EXPECT_TRUE(fs::is_empty(dir));
+        seam.save_answers.clear();
+    }
 }
 
 TEST_F(HotspotSave, CancelWritesNothing) {
