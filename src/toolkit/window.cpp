@@ -5,10 +5,12 @@
 #include "toolkit/qt_bridge.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace vistel::ui {
 
@@ -35,6 +37,16 @@ protected:
         event->accept();
         if (!event->isAutoRepeat())
             button->click();
+    }
+    // Only the window's own background: a control's right click is the
+    // control's, even where the control itself has no menu.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!m_owner.on_context_menu || childAt(event->pos()) != nullptr) {
+            QWidget::contextMenuEvent(event);
+            return;
+        }
+        event->accept();
+        m_owner.on_context_menu();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -150,10 +162,21 @@ void Window::close() {
     m_widget->close();
 }
 
+void Window::bring_to_front() {
+    m_widget->raise();
+    m_widget->activateWindow();
+}
+
 void Window::handle_close() {
     if (on_close)
         on_close();
     Application::window_closed(*this);
+}
+
+void Window::add_shortcut(const std::string& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(to_qt(keys)), m_widget);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
 }
 
 void Window::set_font_name(const std::string& face) {

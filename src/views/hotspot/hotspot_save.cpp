@@ -47,6 +47,7 @@ void SAVE1CLICK() {
     ui::SaveDialogRequest request;
     request.filter = kHotspotSaveFilter;
     request.file_name = kHotspotSaveName;
+    request.kind = "hotspot_image";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

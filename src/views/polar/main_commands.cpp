@@ -32,6 +32,7 @@ std::string OVERWRITE_QUESTION(const std::string& name) {
 void PACK_COMMAND() {
     ui::SaveDialogRequest request;
     request.filter = kPackedFilter;
+    request.kind = "packed_file";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;
@@ -46,6 +47,7 @@ void PACK_COMMAND() {
 void SAVE_SETUP_COMMAND() {
     ui::SaveDialogRequest request;
     request.filter = SETUP_FILE_FILTER;
+    request.kind = "setup_file";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

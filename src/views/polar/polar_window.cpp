@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "shell/loading.h"
 #include "shell/store.h"
@@ -36,6 +37,7 @@ TForm1::TForm1()
     set_client_size(610, 598);
     place_controls();
     bind_handlers();
+    bind_window_menu();
     polar1.SCREEN = this;
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };
@@ -220,9 +222,16 @@ void TForm1::FormShow() {
     store.MICTYPE = 0;
     BEGIN_SCREEN(*Fletform);
 
-    const ui::OpenDialogResult chosen = ASK_FOR_FILES();
+    const ui::OpenDialogResult chosen =
+        m_files_at_start.empty() ? ASK_FOR_FILES() : ui::OpenDialogResult::chosen(m_files_at_start);
     const LoadOutcome outcome = LOAD_CHOSEN_FILES(chosen);
+    // The open dialog of the next run starts in this set's folder.
+    ui::seam().remember_folder(ui::kOpenedSetFolder, store.WORKDIR);
     prepare_views(outcome.pack_button_visible);
+}
+
+void TForm1::open_files_at_start(std::vector<std::string> files) {
+    m_files_at_start = std::move(files);
 }
 
 void TForm1::prepare_views(bool pack_button_visible) {
