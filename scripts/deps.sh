@@ -16,7 +16,9 @@ vistel_install_packages() {
         "${missing[@]}"
 }
 
-VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev
+# libqt6svg6: Qt's SVG plugins, which draw the program's icon on its windows.
+VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libqt6svg6
     fonts-liberation fonts-dejavu-core)
+# desktop-file-utils: desktop-file-validate checks the installed desktop entry.
 VISTEL_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth xdotool python3 imagemagick clang-format)
+    xvfb xauth xdotool python3 imagemagick clang-format desktop-file-utils)

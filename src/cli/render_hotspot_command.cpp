@@ -5,6 +5,7 @@
 #include "cli/render_frame.h"
 #include "cli/saved_pictures.h"
 #include "store/store.h"
+#include "views/hotspot/hotspot_save.h"
 
 namespace vistel::cli {
 
@@ -24,7 +25,11 @@ int render_hotspot_command(const QStringList& args) {
             return {usage_error(name, QStringLiteral("--point must lie in 1..") +
                                           QString::number(store.NUMBEROFFILES)),
                     {}};
-        return {kExitOk, saved_hotspot_picture(form, n)};
+        RenderOutcome outcome{kExitOk, saved_hotspot_picture(form, n)};
+        // The viewer's button writes nothing for a point without data.
+        if (const std::string refusal = hotspot_save_refusal(); !refusal.empty())
+            outcome.exit_code = failure(name, refusal);
+        return outcome;
     };
     return run_render(args, kind);
 }

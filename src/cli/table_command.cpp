@@ -18,6 +18,7 @@
 #include "support/file_beside.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
+#include "support/join_texts.h"
 
 namespace vistel::cli {
 
@@ -81,7 +82,7 @@ int32_t wavelength_count() {
 void write_header(std::ostream& out) {
     out << "display_number,file,azimuth_deg,elevation_deg,distance_m,polarization";
     for (int32_t w = 1; w <= wavelength_count(); ++w) {
-        const std::string s = "_" + std::to_string(w);
+        const std::string s = join_texts("_", std::to_string(w));
         out << ",frequency_ghz" << s << ",sum_of_rangegates_m2" << s << ",added_in_phase_m2" << s
             << ",double_m2" << s << ",triple_m2" << s << ",other_m2" << s << ",direct_m2" << s;
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "support/file_beside.h"
+#include "support/join_texts.h"
 #include "support/number_text.h"
 
 namespace vistel {
@@ -50,11 +51,11 @@ std::string wavelength_line(const ResultStore& s) {
 std::string material_line(const ResultStore& s, long k) {
     // Fixed pieces, joined without separators; a number wider than its
     // field is written whole and shifts the rest of the line.
-    return " " + HPSTR(s.MAT_NUMBERS[k], 10) + std::string(7, ' ') + HPSTR(s.NEW_MAT[k], 10) +
-           std::string(10, ' ') + HPSRR(static_cast<double>(s.RCS_REFL[k]), 10) +
-           std::string(3, ' ') + HPSTR(s.PIXEL_STAT[k], 18) + std::string(7, ' ') +
-           HPSRR(static_cast<double>(s.ROUGHNESS[k]), 10) + std::string(10, ' ') +
-           s.DESCRIPTIONS[k];
+    return join_texts(
+        " ", HPSTR(s.MAT_NUMBERS[k], 10), std::string(7, ' '), HPSTR(s.NEW_MAT[k], 10),
+        std::string(10, ' '), HPSRR(static_cast<double>(s.RCS_REFL[k]), 10), std::string(3, ' '),
+        HPSTR(s.PIXEL_STAT[k], 18), std::string(7, ' '),
+        HPSRR(static_cast<double>(s.ROUGHNESS[k]), 10), std::string(10, ' '), s.DESCRIPTIONS[k]);
 }
 
 std::string polarization_line(const T_CVECTOR& pol) {
@@ -269,7 +270,9 @@ void ADD_POL(std::string& FILN, const T_CVECTOR& POL) {
     // A "+" goes before every part that is not negative (0 > value fails,
     // so it goes before 0 too); a negative part brings its own "-". The "+"
     // stands before the number's leading blanks.
-    const auto signed_part = [](float value) { return (0.0f > value ? "" : "+") + real12(value); };
+    const auto signed_part = [](float value) {
+        return join_texts(0.0f > value ? "" : "+", real12(value));
+    };
     FILN = real12(POL[1][1]);
     FILN += signed_part(POL[2][1]) + "iX";
     FILN += signed_part(POL[1][2]);

@@ -14,6 +14,7 @@
 #include "store/store.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
+#include "support/join_texts.h"
 #include "support/number_text.h"
 
 namespace vistel {
@@ -178,8 +179,10 @@ void read_packed_files(int32_t count) {
     // image bytes and setup blocks), the next file's begin four bytes behind.
     const FileStorePrefault prefault(chosen_files(count), 4);
     store.NUMBEROFFILES = 0;
+    store.packed_file_count = count;
     int32_t offset = 0;
     for (int32_t k = 1; k <= count; ++k) {
+        store.packed_points_before[k] = store.NUMBEROFFILES;
         store.loading_file = store.IMAGE_FILES[k];
         PackedFile pmi;
         A_RESET(pmi.file, store.IMAGE_FILES[k]);
@@ -220,7 +223,7 @@ FrequencyControls frequency_controls() {
         fc.button_visible[k - 1] = n >= 2 && k <= n;
     if (n >= 2)
         for (int32_t k = 1; k <= std::min<int32_t>(n, 4); ++k)
-            fc.caption[k - 1] = " " + HPSRR(frequency_ghz(store.WAVE_LNGT[k]), 4) + "GHz";
+            fc.caption[k - 1] = join_texts(" ", HPSRR(frequency_ghz(store.WAVE_LNGT[k]), 4), "GHz");
     return fc;
 }
 

@@ -32,6 +32,12 @@ Seam* g_current = &g_default;
 
 } // namespace
 
+void Seam::remember_folder(const std::string&, const std::string&) {}
+
+int Seam::popup_menu(const std::vector<MenuItem>&) {
+    return -1;
+}
+
 void Seam::end_program(int exit_code) {
     do_end_program(exit_code);
     // An implementation that returned anyway still ends the process.
@@ -97,6 +103,19 @@ void ScriptedSeam::show_message(const std::string& text) {
     messages.push_back({MessageKind::Information, MessageButtons::Ok, text, true});
     if (echo_messages)
         std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+void ScriptedSeam::remember_folder(const std::string& kind, const std::string& folder) {
+    remembered_folders.emplace_back(kind, folder);
+}
+
+int ScriptedSeam::popup_menu(const std::vector<MenuItem>& items) {
+    menus.push_back(items);
+    if (menu_answers.empty())
+        return -1;
+    const int r = menu_answers.front();
+    menu_answers.pop_front();
+    return r;
 }
 
 void ScriptedSeam::do_end_program(int exit_code) {

@@ -40,6 +40,21 @@ struct SaveDialogRequest {
     std::string filter;
     std::string initial_dir;
     std::string file_name;
+    // Which save this is ("polar_plot", "packed_file", ...): in the viewer
+    // the dialog starts in the folder of the last save of its kind.
+    std::string kind;
+};
+
+// The folder the open dialog starts in, in the viewer: that of the last set
+// opened, however it was opened.
+inline constexpr const char* kOpenedSetFolder = "opened_set";
+
+// An entry of a popup menu: its text, the key that does the same (shown
+// beside it) and whether it can be chosen.
+struct MenuItem {
+    std::string caption;
+    std::string shortcut;
+    bool enabled = true;
 };
 
 struct SaveDialogResult {
@@ -65,6 +80,13 @@ public:
     virtual void show_message(const std::string& text) = 0;
     // Lets the toolkit handle pending events; called from inside handlers.
     virtual void process_events() = 0;
+    // Remembers FOLDER as the one the dialogs of KIND start in from now on,
+    // in later runs too. Only the viewer's own seam keeps folders: tests
+    // and the command-line tool keep none.
+    virtual void remember_folder(const std::string& kind, const std::string& folder);
+    // A popup menu of ITEMS at the mouse pointer; the index of the item
+    // chosen, or -1 when none was.
+    virtual int popup_menu(const std::vector<MenuItem>& items);
     // Ends the process at once with the exit code.
     [[noreturn]] void end_program(int exit_code);
 
@@ -99,10 +121,14 @@ public:
     std::deque<OpenDialogResult> open_answers;
     std::deque<SaveDialogResult> save_answers;
     std::deque<int> box_answers;
+    std::deque<int> menu_answers;
 
     std::vector<OpenDialogRequest> open_requests;
     std::vector<SaveDialogRequest> save_requests;
     std::vector<Message> messages;
+    std::vector<std::vector<MenuItem>> menus;
+    // Kind and folder of every remember_folder, in order.
+    std::vector<std::pair<std::string, std::string>> remembered_folders;
     int events_processed = 0;
     // When set, end_program exits the process instead of throwing.
     bool exit_for_real = false;
@@ -121,6 +147,9 @@ public:
                     const std::string& caption) override;
     void show_message(const std::string& text) override;
     void process_events() override { ++events_processed; }
+    void remember_folder(const std::string& kind, const std::string& folder) override;
+    // Unanswered menus choose nothing.
+    int popup_menu(const std::vector<MenuItem>& items) override;
 
 protected:
     void do_end_program(int exit_code) override;

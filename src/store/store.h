@@ -33,6 +33,11 @@ struct ResultStore {
     // The file being read while a result set loads, so that a reader that
     // rejects its data can name it.
     std::string loading_file;
+    // Of a packed set: how many packed files were chosen, and for packed
+    // file k (IMAGE_FILES[k]) the number of points loaded before its own,
+    // which are points packed_points_before[k] + 1 up to the next file's.
+    int32_t packed_file_count;
+    Table<int32_t, 0, MAXNOFILES> packed_points_before;
 
     // --- Calculation setup: one copy, the last block read wins ---
     std::string POLYGONFILE;

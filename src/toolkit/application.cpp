@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -39,6 +40,7 @@ Application::Application(int& argc, char** argv) {
 }
 
 Application::~Application() {
+    m_seam.set_dialog_folders(nullptr);
     set_seam(nullptr);
     g_main = nullptr;
 }
@@ -50,6 +52,17 @@ void Application::set_title(const std::string& title) {
 
 const std::string& Application::title() {
     return g_title;
+}
+
+void Application::keep_dialog_folders() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Vistel"));
+    m_folders = std::make_unique<DialogFolders>();
+    m_seam.set_dialog_folders(m_folders.get());
+}
+
+void Application::set_icon(const std::string& resource, const std::string& desktop_entry) {
+    QApplication::setWindowIcon(QIcon(to_qt(resource)));
+    QGuiApplication::setDesktopFileName(to_qt(desktop_entry));
 }
 
 int Application::run(Window& main_window) {

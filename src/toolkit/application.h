@@ -8,6 +8,7 @@
 // exit code 0, since the handler's loop could not be left otherwise.
 // Nothing is saved on the way out.
 
+#include "toolkit/dialog_folders.h"
 #include "toolkit/qt_seam.h"
 
 #include <memory>
@@ -35,6 +36,13 @@ public:
 
     void set_title(const std::string& title);
     static const std::string& title();
+    // The viewer's own: its dialogs start in the folders of their last use
+    // (dialog_folders.h), kept under the organization "Vistel" and the
+    // application's name. Without this call nothing is read or kept.
+    void keep_dialog_folders();
+    // The icon of every window, and the desktop entry's name (without
+    // ".desktop") by which a desktop finds that entry and its icon.
+    void set_icon(const std::string& resource, const std::string& desktop_entry);
 
     // Shows the main window (its on_show runs first) and runs the event loop
     // until that window is closed. Returns the exit code, 0.
@@ -53,6 +61,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_qt;
+    std::unique_ptr<DialogFolders> m_folders;
     QtSeam m_seam;
 };
 

@@ -1,9 +1,11 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/enter_key.h"
 #include "toolkit/field_style.h"
 #include "toolkit/qt_bridge.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,10 +45,27 @@ private:
     std::function<void()>& m_on_click;
 };
 
+// A push button that takes Enter itself while it has the focus (enter_key.h).
+class EnterButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!is_enter_key(*event)) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+    }
+};
+
 } // namespace
 
 Button::Button(Container& parent)
-    : Control(parent, new QPushButton(parent.client())),
+    : Control(parent, new EnterButton(parent.client())),
       m_button(static_cast<QPushButton*>(widget())) {
     QObject::connect(m_button, &QPushButton::clicked, [this] {
         if (on_click)

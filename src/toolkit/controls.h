@@ -35,7 +35,8 @@ public:
 
     std::string caption() const;
     void set_caption(const std::string& caption);
-    // The default button answers the Enter key.
+    // The default button answers the Enter key in its window, unless another
+    // push button has the focus: that one takes Enter itself.
     void set_default(bool on);
     // As if the user clicked: runs on_click when the button is enabled.
     void click();

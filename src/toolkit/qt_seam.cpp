@@ -2,10 +2,15 @@
 
 #include "toolkit/application.h"
 #include "toolkit/dialog_filter.h"
+#include "toolkit/dialog_folders.h"
 #include "toolkit/qt_bridge.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -86,7 +91,8 @@ OpenDialogResult QtSeam::run_open_dialog(const OpenDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multi_select ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
-    prepare(dialog, request.title, request.filter, request.initial_dir, request.file_name);
+    prepare(dialog, request.title, request.filter,
+            start_folder(kOpenedSetFolder, request.initial_dir), request.file_name);
     OpenDialogResult result;
     if (dialog.exec() != QDialog::Accepted)
         return result;
@@ -104,12 +110,14 @@ SaveDialogResult QtSeam::run_save_dialog(const SaveDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    prepare(dialog, request.title, request.filter, request.initial_dir, request.file_name);
+    prepare(dialog, request.title, request.filter, start_folder(request.kind, request.initial_dir),
+            request.file_name);
     SaveDialogResult result;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
     result.accepted = true;
     result.file_name = from_qt(dialog.selectedFiles().front());
+    remember_folder(request.kind, folder_of(result.file_name));
     const qsizetype chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     result.filter_index = chosen >= 0 ? static_cast<int>(chosen) + 1 : 1;
     return result;
@@ -129,6 +137,36 @@ void QtSeam::show_message(const std::string& text) {
 
 void QtSeam::process_events() {
     Application::process_events();
+}
+
+void QtSeam::remember_folder(const std::string& kind, const std::string& folder) {
+    if (m_folders)
+        m_folders->remember(kind, folder);
+}
+
+std::string QtSeam::start_folder(const std::string& kind, const std::string& fallback) const {
+    return m_folders ? m_folders->start_folder(kind, fallback) : fallback;
+}
+
+int QtSeam::popup_menu(const std::vector<MenuItem>& items) {
+    QMenu menu(QApplication::activeWindow());
+    std::vector<QAction*> actions;
+    for (const MenuItem& item : items) {
+        // The key goes behind a tab, where a menu shows keys, as text only:
+        // the window's own shortcut does the work, and a second one on the
+        // menu's entry would make the key ambiguous while the menu is open.
+        QString text = to_qt(item.caption);
+        if (!item.shortcut.empty())
+            text += QLatin1Char('\t') + QKeySequence(to_qt(item.shortcut)).toString();
+        QAction* action = menu.addAction(text);
+        action->setEnabled(item.enabled);
+        actions.push_back(action);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    for (std::size_t k = 0; k < actions.size(); ++k)
+        if (actions[k] == chosen)
+            return static_cast<int>(k);
+    return -1;
 }
 
 void QtSeam::do_end_program(int exit_code) {

@@ -1,11 +1,16 @@
 #include "toolkit/window.h"
 
 #include "toolkit/application.h"
+#include "toolkit/enter_key.h"
 #include "toolkit/qt_bridge.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace vistel::ui {
 
@@ -18,6 +23,31 @@ protected:
         event->accept();
         m_owner.handle_close();
     }
+    // Enter that no control took: the default button's (enter_key.h).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!is_enter_key(*event)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        QPushButton* button = default_button();
+        if (button == nullptr) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
+    }
+    // Only the window's own background: a control's right click is the
+    // control's, even where the control itself has no menu.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!m_owner.on_context_menu || childAt(event->pos()) != nullptr) {
+            QWidget::contextMenuEvent(event);
+            return;
+        }
+        event->accept();
+        m_owner.on_context_menu();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
             m_owner.on_click)
@@ -26,6 +56,14 @@ protected:
     }
 
 private:
+    // A default button of this window that can be clicked now.
+    QPushButton* default_button() {
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->window() == this && b->isVisibleTo(this) && b->isEnabled())
+                return b;
+        return nullptr;
+    }
+
     Window& m_owner;
 };
 
@@ -124,10 +162,21 @@ void Window::close() {
     m_widget->close();
 }
 
+void Window::bring_to_front() {
+    m_widget->raise();
+    m_widget->activateWindow();
+}
+
 void Window::handle_close() {
     if (on_close)
         on_close();
     Application::window_closed(*this);
+}
+
+void Window::add_shortcut(const std::string& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(to_qt(keys)), m_widget);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
 }
 
 void Window::set_font_name(const std::string& face) {

@@ -13,7 +13,14 @@
 // - on_close runs when the window is closed by the user or by close();
 //   closing hides the window, and closing the application's main window
 //   ends the program (see application.h);
-// - on_click runs on a left click on the window's own background.
+// - on_click runs on a left click on the window's own background, and
+//   on_context_menu on a right click there (or the menu key while no
+//   control takes it);
+// - Enter that no control takes clicks the window's default button
+//   (Button::set_default);
+// - a shortcut added with add_shortcut runs its action whichever window of
+//   the program is active, while its own window is shown and no modal
+//   dialog is open (the main window's are thus always there).
 
 #include "raster/bitmap.h"
 #include "raster/control_fonts.h"
@@ -59,6 +66,8 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     void close();
+    // Puts the window above the program's others and gives it the keys.
+    void bring_to_front();
 
     void set_font_name(const std::string& face) override;
     void set_font_height(int height) override;
@@ -69,6 +78,10 @@ public:
     std::function<void()> on_show;
     std::function<void()> on_close;
     std::function<void()> on_click;
+    std::function<void()> on_context_menu;
+
+    // KEYS as Qt writes a key sequence ("Ctrl+1").
+    void add_shortcut(const std::string& keys, std::function<void()> action);
 
     // Runs on_create once; later calls do nothing.
     void run_create();

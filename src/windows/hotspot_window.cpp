@@ -20,6 +20,14 @@ constexpr int kClientHeight = 746;
 constexpr const char* kFontName = "MS Sans Serif";
 constexpr int kFontHeight = -11;
 
+// The picture of a fresh image control is black, so the control stays
+// hidden, and the window shows its own colour, until an image with pixels
+// is copied in.
+void show_picture(TFletform& FFORM) {
+    if (hotspot_width() > 0 && hotspot_height() > 0)
+        FFORM.Image1.show();
+}
+
 } // namespace
 
 TFletform::TFletform() : Image1(*this) {
@@ -30,6 +38,7 @@ TFletform::TFletform() : Image1(*this) {
     set_font_name(kFontName);
     set_font_height(kFontHeight);
     Image1.set_align(ui::Align::Client);
+    Image1.hide();
     on_create = [this] { FormCreate(); };
     run_create();
 }
@@ -56,6 +65,7 @@ void UPDATE_SCREEN(bool SETSIZE, TFletform& FFORM) {
         FFORM.set_client_size(hotspot_width(), hotspot_height());
         ui::seam().process_events();
     }
+    show_picture(FFORM);
     FFORM.Image1.refresh(copy_hotspot_picture(FFORM.Image1.picture()));
 }
 
@@ -66,7 +76,9 @@ void SHOW_ONE_FILE(int32_t SFIL, bool SETSIZE, TFletform& FFORM) {
         LOADMICROFILE(SFIL);
         UPDATE_SCREEN(true, FFORM);
     } else {
-        FFORM.Image1.refresh(load_and_copy_hotspot(SFIL, FFORM.Image1.picture()));
+        const ui::Area changed = load_and_copy_hotspot(SFIL, FFORM.Image1.picture());
+        show_picture(FFORM);
+        FFORM.Image1.refresh(changed);
     }
     HPSLEEP(store.SOVETID);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hot-spot image window: the picture of the point the show is at. The
 // decoding and drawing are core code (hotspot_drawing.h); the window only
-// holds the image control they are copied into.
+// holds the image control they are copied into, which shows from the first
+// image on: before that the window shows its colour, aqua.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "load/loading.h"
 #include "raster/control_fonts.h"
@@ -36,6 +37,7 @@ TForm1::TForm1()
     set_client_size(610, 598);
     place_controls();
     bind_handlers();
+    bind_window_menu();
     polar1.screen = this;
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };
@@ -220,9 +222,16 @@ void TForm1::FormShow() {
     store.MICTYPE = 0;
     BEGIN_SCREEN(*Fletform);
 
-    const ui::OpenDialogResult chosen = ask_for_files();
+    const ui::OpenDialogResult chosen =
+        m_files_at_start.empty() ? ask_for_files() : ui::OpenDialogResult::chosen(m_files_at_start);
     const LoadOutcome outcome = load_chosen_files(chosen);
+    // The open dialog of the next run starts in this set's folder.
+    ui::seam().remember_folder(ui::kOpenedSetFolder, store.WORKDIR);
     prepare_views(outcome.pack_button_visible);
+}
+
+void TForm1::open_files_at_start(std::vector<std::string> files) {
+    m_files_at_start = std::move(files);
 }
 
 void TForm1::prepare_views(bool pack_button_visible) {
@@ -277,7 +286,11 @@ void TForm1::show_frequency_controls() {
 }
 
 // Closing the main window ends the program, also from inside a running
-// show (application.h); nothing is saved on the way out.
-void TForm1::FormClose() {}
+// show (application.h); nothing is saved on the way out. The show stops
+// first, so that a pause between its images that is still running ends at
+// once wherever the close comes from.
+void TForm1::FormClose() {
+    store.STOPSHOW = true;
+}
 
 } // namespace vistel

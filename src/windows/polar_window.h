@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "raster/bitmap.h"
 #include "toolkit/containers.h"
@@ -35,6 +36,10 @@ public:
     void FormCreate();
     // The first show: the loading sequence (later shows do nothing).
     void FormShow();
+    // FILES are loaded at the first show as if they had been chosen in the
+    // open dialog, in this order, and the dialog does not open; with none
+    // it opens.
+    void open_files_at_start(std::vector<std::string> files);
     void FormClose();
 
     // --- Handlers ---
@@ -59,6 +64,16 @@ public:
     void Edit5Change();
     void Edit6Change();
     void Edit7Change();
+
+    // The four windows, in the order of the main window's menu of them.
+    enum class OwnedWindow { PolarPlot, HotSpots, RangeProfile, FullAnalysis };
+    // A right click on the window's free area: the menu of the four.
+    void FormContextMenu();
+    // Shows WHICH again, as the show leaves it, and puts it in front; a
+    // window that does not exist (yet), or the full analysis of a set that
+    // has none, stays as it is.
+    void reopen_window(OwnedWindow which);
+    bool can_reopen(OwnedWindow which) const;
 
     // Recompute and redraw after a change of data or limits.
     void SETUPPOLAR();
@@ -105,6 +120,7 @@ private:
     // Spreads the radio buttons over their boxes once the fonts are set.
     void place_group_buttons();
     void bind_handlers();
+    void bind_window_menu();
     void apply_control_fonts();
     void show_frequency_controls();
     // Steps after the files are read: the frequency controls, the buttons,
@@ -123,6 +139,7 @@ private:
     void show_profile_line() override;
 
     bool m_loaded = false;
+    std::vector<std::string> m_files_at_start;
 };
 
 // The one main window of the process, while it exists.

@@ -11,6 +11,7 @@
 
 #include "load/loading.h"
 #include "store/store.h"
+#include "support/join_texts.h"
 
 namespace vistel::testing_cli {
 namespace {
@@ -50,7 +51,7 @@ CliRun run_cli(const std::vector<std::string>& args) {
             .string();
     std::string command = quoted(VISTEL_CLI_PATH);
     for (const auto& a : args)
-        command += " " + quoted(a);
+        command += join_texts(" ", quoted(a));
     command += " >" + quoted(base + ".out") + " 2>" + quoted(base + ".err");
     const int status = std::system(command.c_str());
     CliRun run;

@@ -11,6 +11,12 @@ saves the polar plot through the save dialog (byte for byte what
 `vistel-cli render polar` writes), starts the show again and closes the
 main window, which must end the program at once.
 
+Then it starts `vistel FILE`, which must open the set without the dialog;
+closes the hot-spot window and opens it again from the menu on the main
+window's free area; runs a show with 20 s between images, which must stop
+within a few seconds of "Pause/Stop"; and closes the main window during
+that wait, which must end the program with 0 within a few seconds.
+
 Usage: viewer_e2e.py VISTEL VISTEL_CLI WORKDIR
 """
 
@@ -99,12 +105,19 @@ def blue_pixels(region):
     return {(x, y) for y, row in enumerate(region) for x, c in enumerate(row) if c == BLUE}
 
 
-def click(wid, x, y):
+def click(wid, x, y, button=1):
     # Without --sync the click can reach the X server before the pointer
     # has moved and land where the last click went: "Pause/Stop" would
     # become a second "Start show".
     xdotool("mousemove", "--sync", "--window", wid, str(x), str(y))
-    xdotool("click", "1")
+    xdotool("click", str(button))
+
+
+def visible_window(title):
+    """The id of the visible window whose name holds TITLE, or None."""
+    found = run("xdotool", "search", "--onlyvisible", "--name", title, check=False)
+    ids = found.stdout.split()
+    return ids[-1] if ids else None
 
 
 def type_into_dialog(title, text):
@@ -181,6 +194,41 @@ def find_picture(shot, left, top, rows, width, skip=4):
     return None
 
 
+class Viewer:
+    """What the checks of a running viewer need: its windows and the
+    pictures vistel-cli says they must show."""
+
+    def __init__(self, work, expected_hotspot, hotspot_size):
+        self.work = work
+        self.expected_hotspot = expected_hotspot
+        self.hotspot_size = hotspot_size
+        self.main_window = find_window(MAIN_TITLE)
+        self.mx, self.my, _, _ = geometry(self.main_window)
+
+    def shot(self):
+        return Screen(os.path.join(self.work, "screen.ppm"))
+
+    def plot_region(self):
+        xdotool("windowraise", self.main_window)
+        time.sleep(0.2)
+        return self.shot().region(self.mx + 160, self.my, 448, 448)
+
+    def hotspot_shown(self):
+        """Whether the hot-spot window shows point 1's image."""
+        hotspot = visible_window(HOTSPOT_TITLE)
+        if hotspot is None:
+            return False
+        xdotool("windowraise", hotspot)
+        time.sleep(0.2)
+        hx, hy, _, _ = geometry(hotspot)
+        width, height = self.hotspot_size
+        return self.shot().region(hx, hy, width, height) == self.expected_hotspot
+
+    def click(self, x, y, button=1):
+        xdotool("windowraise", self.main_window)
+        click(self.main_window, x, y, button)
+
+
 def wait_for(what, test, timeout=30.0):
     """Polls TEST until it gives a true value (returned) or the time is up."""
     deadline = time.time() + timeout
@@ -207,38 +255,34 @@ def main():
     micro = sorted(os.path.join(demo, f) for f in os.listdir(demo))
     run(cli, "pack", "--force", "-o", packed, *micro)
 
+    expected, hotspot_size = read_picture(cli, work, "hotspot", packed, "--point", "1")
+
     # The viewer gets settings of its own, so that its file dialogs do not
     # start from the directories and history of earlier runs.
     settings = os.path.join(work, "config")
     os.makedirs(settings, exist_ok=True)
-    viewer = subprocess.Popen([vistel], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              env=dict(os.environ, XDG_CONFIG_HOME=settings))
+    env = dict(os.environ, XDG_CONFIG_HOME=settings)
+    first_run(vistel, cli, work, packed, expected, hotspot_size, env)
+    second_run(vistel, work, packed, expected, hotspot_size, env)
+
+
+def first_run(vistel, cli, work, packed, expected, hotspot_size, env):
+    """The set chosen in the open dialog, the views, a show, a save."""
+    viewer = subprocess.Popen([vistel], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
     try:
         type_into_dialog("Open vistel files", packed)
-        main_window = find_window(MAIN_TITLE)
-        hotspot = find_window(HOTSPOT_TITLE)
+        shown = Viewer(work, expected, hotspot_size)
+        main_window = shown.main_window
+        find_window(HOTSPOT_TITLE)
         profile = find_window(PROFILE_TITLE)
-        mx, my, _, _ = geometry(main_window)
-
-        def plot_region():
-            xdotool("windowraise", main_window)
-            time.sleep(0.2)
-            return Screen(os.path.join(work, "screen.ppm")).region(mx + 160, my, 448, 448)
+        plot_region = shown.plot_region
+        hotspot_shown = shown.hotspot_shown
 
         plot = wait_for("the polar plot holds red curve pixels and black rings",
                         lambda: (lambda r: r if count(r, RED) > 20 and count(r, BLACK) > 500
                                  else None)(plot_region()))
         before = blue_pixels(plot)
         check(len(before) > 0, "the radial line to point 1 is drawn")
-
-        expected, (width, height) = read_picture(cli, work, "hotspot", packed, "--point", "1")
-
-        def hotspot_shown():
-            xdotool("windowraise", hotspot)
-            time.sleep(0.2)
-            hx, hy, _, _ = geometry(hotspot)
-            shot = Screen(os.path.join(work, "screen.ppm"))
-            return shot.region(hx, hy, width, height) == expected
 
         wait_for("the hot-spot window shows point 1's image", hotspot_shown)
 
@@ -304,6 +348,59 @@ def main():
         close_window(main_window)
         code = viewer.wait(timeout=10)
         check(code == 0, "closing the main window during a show ends the program with 0")
+    finally:
+        if viewer.poll() is None:
+            viewer.kill()
+            print(viewer.communicate()[0].decode(errors="replace"))
+
+
+def second_run(vistel, work, packed, expected, hotspot_size, env):
+    """The set named on the command line, the menu of the windows, a show
+    with a long interval stopped, and a close during its wait."""
+    viewer = subprocess.Popen([vistel, packed], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              env=env)
+    try:
+        shown = Viewer(work, expected, hotspot_size)
+        check(visible_window("Open vistel files") is None,
+              "vistel FILE opens the set without the open dialog")
+        wait_for("the hot-spot window shows point 1's image", shown.hotspot_shown)
+
+        close_window(find_window(HOTSPOT_TITLE))
+        wait_for("closing the hot-spot window hides it",
+                 lambda: visible_window(HOTSPOT_TITLE) is None)
+        shown.click(5, 300, button=3)  # below "Polar plot data", beside the buttons
+        time.sleep(0.5)
+        xdotool("key", "Down", "Down", "Return")  # the second entry, "HOT SPOTS"
+        wait_for("the menu on the main window's free area reopens the hot-spot window",
+                 shown.hotspot_shown)
+
+        # 20 s between images, typed into "Interval time between images".
+        shown.click(440 + 28, 568 + 10)
+        xdotool("windowfocus", "--sync", shown.main_window)
+        xdotool("key", "--clearmodifiers", "ctrl+a")
+        xdotool("type", "--delay", "20", "20000")
+        # A step first: the show's first frame then shows the point after
+        # it in the plot only once its wait is over.
+        start = shown.plot_region()
+        shown.click(24 + 48, 360 + 12)  # "Step one forward"
+        stepped = wait_for("the step moves the radial line",
+                           lambda: (lambda r: r if r != start else None)(shown.plot_region()))
+        shown.click(24 + 48, 312 + 12)  # "Start show"
+        time.sleep(1.5)
+        check(shown.plot_region() == stepped, "the show waits its interval before the plot")
+        asked = time.time()
+        shown.click(24 + 48, 336 + 12)  # "Pause/Stop"
+        wait_for("\"Pause/Stop\" ends the wait of 20 s within a few seconds",
+                 lambda: shown.plot_region() != stepped, timeout=6.0)
+        print("   the show stopped %.1f s after the click" % (time.time() - asked))
+
+        shown.click(24 + 48, 312 + 12)  # "Start show": another wait of 20 s
+        time.sleep(1.0)
+        asked = time.time()
+        close_window(shown.main_window)
+        code = viewer.wait(timeout=8)
+        check(code == 0 and time.time() - asked < 8,
+              "closing the main window during the wait ends the program with 0 at once")
     finally:
         if viewer.poll() is None:
             viewer.kill()

@@ -11,6 +11,7 @@
 #include "files/setup_block_builder.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "support/join_texts.h"
 
 namespace vistel {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(LoadingFiles, MoreThan8125NamesAreCutWithTheMessage) {
     ui::SeamGuard guard(seam);
     std::vector<std::string> names;
     for (int i = 0; i < 8200; ++i)
-        names.push_back((m_dir / ("p" + std::to_string(100000 + i) + ".mic")).string());
+        names.push_back((m_dir / join_texts("p", std::to_string(100000 + i), ".mic")).string());
     names.push_back(file("z.mic"));
     load_chosen_files(chose(names));
     EXPECT_EQ(store.NUMBEROFFILES, 8125);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "support/join_texts.h"
 
 namespace vistel {
 namespace {
@@ -29,7 +30,7 @@ TEST(FileStorePrefault, LeavesWhatTheReaderWritesAsItIs) {
     std::vector<std::string> files;
     int64_t total = 0;
     for (const int64_t size : {int64_t{3} << 20, int64_t{10}, int64_t{5} << 20, int64_t{1}}) {
-        const std::string name = (dir / ("f" + std::to_string(files.size()))).string();
+        const std::string name = (dir / join_texts("f", std::to_string(files.size()))).string();
         std::ofstream(name, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'x');
         files.push_back(name);
         total += size + 2;

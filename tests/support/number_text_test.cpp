@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "support/join_texts.h"
 #include "support/number_text.h"
 #include "support/strings.h"
 
@@ -70,7 +71,7 @@ const RealCase kRealCases[] = {
 
 TEST(Hpsrr, FormatsAsTheWindowsShowIt) {
     for (const RealCase& c : kRealCases) {
-        EXPECT_EQ("[" + HPSRR(c.value, c.code) + "]", std::string("[") + c.expected + "]")
+        EXPECT_EQ(join_texts("[", HPSRR(c.value, c.code), "]"), join_texts("[", c.expected, "]"))
             << c.shows << " (value " << c.value << ", code " << c.code << ")";
     }
 }
@@ -107,7 +108,7 @@ TEST(Hpstr, PadsToTheWidthAndNeverCuts) {
         {std::numeric_limits<int32_t>::min(), 12, " -2147483648"},
     };
     for (const IntCase& c : cases)
-        EXPECT_EQ("[" + HPSTR(c.value, c.width) + "]", std::string("[") + c.expected + "]");
+        EXPECT_EQ(join_texts("[", HPSTR(c.value, c.width), "]"), join_texts("[", c.expected, "]"));
 }
 
 TEST(Strwrite, RightJustifiesInTenCharacters) {

@@ -1,6 +1,7 @@
 // Event semantics of the controls: values set from code run their handlers
 // at once, as the windows rely on.
 
+#include "support/join_texts.h"
 #include "toolkit/application.h"
 #include "toolkit/containers.h"
 #include "toolkit/controls.h"
@@ -45,7 +46,7 @@ TEST_F(Controls, EditHandlerThatRewritesItsOwnTextRunsOnce) {
     other.on_change = [&] { log.push_back("other " + other.text()); };
     e.on_change = [&] {
         log.push_back("e " + e.text());
-        e.set_text(" " + e.text());
+        e.set_text(join_texts(" ", e.text()));
         other.set_text(e.text());
     };
     e.set_text("1");

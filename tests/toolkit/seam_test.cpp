@@ -28,7 +28,7 @@ TEST(Seam, ScriptedAnswersReachTheHandlerThatAsks) {
     int answer = 0;
     save.on_click = [&] {
         const SaveDialogResult r =
-            seam().run_save_dialog({"", "bmp files (*.bmp)|*.bmp", "", "Image.bmp"});
+            seam().run_save_dialog({"", "bmp files (*.bmp)|*.bmp", "", "Image.bmp", ""});
         if (r.accepted)
             chosen = r.file_name;
         answer = seam().message_box(MessageKind::Confirmation, MessageButtons::YesNo,

@@ -1,5 +1,6 @@
 // The hot-spot window on Qt's offscreen platform: its layout, the black
-// start, showing a point with and without fitting, and what is on screen.
+// copy mode and the aqua window before the first image, showing a point
+// with and without fitting, and what is on screen.
 
 #include "windows/hotspot_window.h"
 
@@ -65,6 +66,37 @@ TEST_F(HotspotWindow, BlackUntilTheFirstUpdate) {
     SHOW_ONE_FILE(1, false, form);
     EXPECT_EQ(form.Image1.canvas().copy_mode(), ui::CopyMode::SRCCOPY);
     EXPECT_EQ(form.Image1.picture().pixel(3, 1), ui::kBlue);
+}
+
+// How many of the pixels of the window's client area, as it paints itself,
+// are not `colour`.
+int pixels_other_than(TFletform& form, QColor colour) {
+    const QImage shown = form.widget()->grab().toImage();
+    int other = 0;
+    for (int y = 0; y < shown.height(); y += 7)
+        for (int x = 0; x < shown.width(); x += 7)
+            other += QColor(shown.pixel(x, y)) != colour ? 1 : 0;
+    return other;
+}
+
+TEST_F(HotspotWindow, AquaUntilTheFirstImageWithPixels) {
+    const QColor aqua(0, 255, 255);
+    TFletform form;
+    form.show();
+    BEGIN_SCREEN(form);
+    EXPECT_EQ(pixels_other_than(form, aqua), 0) << "before a set is loaded";
+    form.set_client_size(1500, 900); // a user's resize shows no black either
+    EXPECT_EQ(pixels_other_than(form, aqua), 0);
+
+    SHOW_ONE_FILE(1, false, form); // a set of no points: an image of no pixels
+    EXPECT_EQ(pixels_other_than(form, aqua), 0);
+
+    set_image_size(64, 48);
+    place_point(1, 0, Section().long_run(64 * 48, 255));
+    SHOW_ONE_FILE(1, false, form);
+    EXPECT_TRUE(form.Image1.visible());
+    const QImage shown = form.widget()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(63, 47)), QColor(0, 0, 255));
 }
 
 TEST_F(HotspotWindow, TheFirstPointFitsTheWindowAndIsShown) {

@@ -11,6 +11,7 @@ void BUTTON2CLICK() {
     ui::SaveDialogRequest request;
     request.filter = kFullSaveFilter;
     request.file_name = kFullSaveName;
+    request.kind = "full_image";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

@@ -21,6 +21,7 @@ void start_film_unit() {
     film1.NUMB_OF_FILES = 0;
     film1.MYBITMAP = ui::Bitmap{};
     film1.MYRECT = {};
+    film1.drawn_point = 0;
 }
 
 } // namespace vistel

@@ -16,13 +16,16 @@ struct FilmUnit {
     ui::Rect MYRECT;
     // Number of points of the show; the main window steps through 1..this.
     int32_t NUMB_OF_FILES = 0;
+    // The point whose image MYBITMAP holds; 0 before the first.
+    int32_t drawn_point = 0;
 };
 
 // The one hot-spot unit of the process.
 extern FilmUnit& film1;
 
 // The state the hot-spot window starts with: no pause, the show stopped, no
-// point shown, zoom 1, no points, and an empty MYBITMAP.
+// point shown, zoom 1, no points, and an empty MYBITMAP that holds no
+// point's image.
 void start_film_unit();
 
 } // namespace vistel

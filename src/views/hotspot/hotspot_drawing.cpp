@@ -83,6 +83,7 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
     const int32_t h = hotspot_height();
     bitmap.set_height(h);
     bitmap.set_width(w);
+    film1.drawn_point = SFIL;
 
     LoadedImage loaded;
     if (store.FILMZOOM != 1) {

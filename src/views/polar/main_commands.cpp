@@ -6,6 +6,7 @@
 #include "raster/ui_seam.h"
 #include "store/store_types.h"
 #include "support/file_open.h"
+#include "support/join_texts.h"
 
 namespace vistel {
 
@@ -24,14 +25,15 @@ bool may_write(const std::string& name) {
 } // namespace
 
 std::string overwrite_question(const std::string& name) {
-    std::string text = SOVERWRITE;
+    const std::string_view text = SOVERWRITE;
     const std::size_t at = text.find("%s");
-    return text.replace(at, 2, name);
+    return join_texts(text.substr(0, at), name, text.substr(at + 2));
 }
 
 void pack_micro_files_command() {
     ui::SaveDialogRequest request;
     request.filter = kPackedFilter;
+    request.kind = "packed_file";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;
@@ -46,6 +48,7 @@ void pack_micro_files_command() {
 void save_setup_command() {
     ui::SaveDialogRequest request;
     request.filter = kSetupFileFilter;
+    request.kind = "setup_file";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

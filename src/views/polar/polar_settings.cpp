@@ -106,6 +106,7 @@ void save_polar_plot_click() {
     ui::SaveDialogRequest request;
     request.filter = kPolarSaveFilter;
     request.file_name = kPolarSaveName;
+    request.kind = "polar_plot";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

@@ -140,6 +140,7 @@ void ProfileDisplay::Button1Click() {
     ui::SaveDialogRequest request;
     request.file_name = "HRRImage.bmp";
     request.filter = "bmp files (*.bmp)|*.bmp";
+    request.kind = "profile_image";
     const ui::SaveDialogResult answer = ui::seam().run_save_dialog(request);
     if (!answer.accepted)
         return;

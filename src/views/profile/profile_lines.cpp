@@ -15,6 +15,7 @@
 #include "support/parallel_parts.h"
 #include "views/profile/band_rows.h"
 #include "views/profile/convert_table.h"
+#include "views/profile/point_file_text.h"
 #include "views/profile/profile_display.h"
 #include "views/profile/written_spans.h"
 
@@ -28,11 +29,6 @@ constexpr double kLn10 = 2.302585092994046;
 // neither read nor tinted.
 bool in_index_image(int32_t y) {
     return TIMAG::contains(y);
-}
-
-std::string point_file_name(int32_t point) {
-    // A packed set may hold more points than there are file names.
-    return store.IMAGE_FILES.contains(point) ? store.IMAGE_FILES[point] : std::string();
 }
 
 float point_value(const THRRD& table, int32_t point) {
@@ -344,7 +340,7 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
 }
 
 void ProfileDisplay::show_point_fields(int32_t point) {
-    m_face.set_status_text("File: " + point_file_name(point));
+    m_face.set_status_text(point_file_text(point));
     m_face.set_text(ProfileField::Edit1,
                     HPSRR(static_cast<double>(point_value(store.TOTALRCS, point)), 6));
     m_face.set_text(ProfileField::Edit8,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "support/join_texts.h"
 #include "support/number_text.h"
 #include "support/strings.h"
 
@@ -143,9 +144,7 @@ std::string WRANGE(float TTAL) {
             text = right_justified(s, 7);
             STRINSERT(".", text, 6);
         } else {
-            text = (a < 10 ? "0.0" : "0.") + std::to_string(a);
-            if (s < 0)
-                text.insert(0, "-");
+            text = join_texts(s < 0 ? "-" : "", a < 10 ? "0.0" : "0.", std::to_string(a));
         }
     }
     return CENTRER(text);

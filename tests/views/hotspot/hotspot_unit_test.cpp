@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "hotspot_section.h"
 #include "raster/bmp_file.h"
@@ -58,6 +60,52 @@ TEST_F(HotspotUnit, PauseHandlesPendingEventsOnce) {
         HPSLEEP(ms);
         EXPECT_EQ(seam.events_processed, 1) << ms;
     }
+}
+
+// A seam on which "Pause/Stop" is clicked while the toolkit handles its
+// events for the `stop_at`-th time (never when 0).
+class StoppingSeam : public ui::ScriptedSeam {
+public:
+    int stop_at = 0;
+    void process_events() override {
+        ScriptedSeam::process_events();
+        if (events_processed == stop_at)
+            store.STOPSHOW = true;
+    }
+};
+
+class HotspotPause : public ::testing::Test {
+protected:
+    void SetUp() override { reset_store(); }
+
+    // HPSLEEP(ms), in seconds.
+    double timed_pause(int32_t ms) {
+        const auto start = std::chrono::steady_clock::now();
+        HPSLEEP(ms);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    StoppingSeam seam;
+    ui::SeamGuard guard{seam};
+};
+
+// The bounds are generous: the waits that end early take a few slices of
+// 10 ms, on however loaded a machine.
+TEST_F(HotspotPause, ALongPauseEndsSoonAfterTheShowStops) {
+    seam.stop_at = 3;
+    EXPECT_LT(timed_pause(10000), 2.0);
+    EXPECT_EQ(seam.events_processed, 3) << "the wait ends at the first look after the stop";
+}
+
+TEST_F(HotspotPause, AStoppedShowDoesNotWait) {
+    store.STOPSHOW = true; // a step's frame
+    EXPECT_LT(timed_pause(10000), 2.0);
+    EXPECT_EQ(seam.events_processed, 1);
+}
+
+TEST_F(HotspotPause, APauseHandlesEventsWhileItWaitsAndLastsItsInterval) {
+    EXPECT_GE(timed_pause(60), 0.060);
+    EXPECT_GE(seam.events_processed, 2) << "events between the slices, not only at the end";
 }
 
 struct FieldCase {
@@ -187,6 +235,40 @@ TEST_F(HotspotSave, OtherExtensionsGetBmpAppendedAndOldFilesAreReplaced) {
     EXPECT_EQ(saved.width(), 4);
     EXPECT_TRUE(seam.box_answers.empty());
     EXPECT_TRUE(seam.messages.empty());
+}
+
+// Its empty rectangle, or a picture of no pixels at all, is no hot-spot
+// image: the button says so before any dialog and writes nothing.
+TEST_F(HotspotSave, APointWithoutAnImageWritesNothingAndSaysSo) {
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        const char* message;
+    } cases[] = {
+        {"a point without data", [] { LOADMICROFILE(2); },
+         "Point 2 has no hot-spot image; nothing was saved."},
+        {"an image of no cells",
+         [] {
+             set_image_size(0, 0);
+             LOADMICROFILE(1);
+         },
+         "Point 1 has no hot-spot image; nothing was saved."},
+        {"nothing drawn yet", [] { start_film_unit(); },
+         "No hot-spot image has been shown; nothing was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seam.messages.clear();
+        c.draw();
+        seam.answer_save((dir / "Image.bmp").string());
+        SAVE1CLICK();
+        EXPECT_TRUE(seam.save_requests.empty()) << "no dialog";
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].text, c.message);
+        EXPECT_TRUE(seam.messages[0].simple);
+        EXPECT_TRUE(fs::is_empty(dir));
+        seam.save_answers.clear();
+    }
 }
 
 TEST_F(HotspotSave, CancelWritesNothing) {
