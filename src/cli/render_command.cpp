@@ -13,6 +13,7 @@ int render_hotspot_command(const QStringList& args);
 int render_polar_command(const QStringList& args);
 int render_profile_command(const QStringList& args);
 int render_full_command(const QStringList& args);
+int render_cartesian_command(const QStringList& args);
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr RenderKindRow kKinds[] = {
     {"polar", "the polar plot of RCS", render_polar_command},
     {"profile", "the range profile picture of all points", render_profile_command},
     {"full", "the full analysis picture of all points", render_full_command},
+    {"cartesian", "the chart of RCS versus angle", render_cartesian_command},
 };
 
 void print_kinds() {

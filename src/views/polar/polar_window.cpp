@@ -15,6 +15,7 @@
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_window.h"
 #include "views/profile/profile_window.h"
+#include "windows/main_context_menu.h"
 
 namespace vistel {
 
@@ -36,6 +37,7 @@ TForm1::TForm1()
     set_client_size(610, 598);
     place_controls();
     bind_handlers();
+    add_main_context_menu(*this);
     polar1.SCREEN = this;
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };

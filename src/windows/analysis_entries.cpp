@@ -1,0 +1,46 @@
+#include "windows/analysis_entries.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <memory>
+
+#include "toolkit/window_owned.h"
+#include "views/polar/polar_window.h"
+#include "windows/chart_window.h"
+
+namespace vistel {
+
+namespace {
+
+constexpr const char* kChartKey = "vistel_rcs_versus_angle";
+
+} // namespace
+
+RcsChartWindow& rcs_versus_angle_window(TForm1& form) {
+    if (auto* w = ui::find_owned<RcsChartWindow>(form, kChartKey))
+        return *w;
+    auto window = std::make_shared<RcsChartWindow>(form);
+    RcsChartWindow& made = *window;
+    ui::keep_owned(form, kChartKey, std::move(window));
+    return made;
+}
+
+void open_rcs_versus_angle(TForm1& form) {
+    RcsChartWindow& w = rcs_versus_angle_window(form);
+    w.show();
+    // The offscreen platform of the command-line tool has no stacking.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w.widget()->raise();
+        w.widget()->activateWindow();
+    }
+    w.follow();
+}
+
+std::vector<ui::MenuEntry> analysis_menu_entries(TForm1& form) {
+    return {
+        {kChartEntry, kChartShortcut, [&form] { open_rcs_versus_angle(form); }},
+    };
+}
+
+} // namespace vistel
