@@ -90,6 +90,8 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
         loaded.decoded = decode_hotspot_section(SFIL);
         draw_hotspot_cells(bitmap, loaded.decoded.cells);
         bitmap.changed();
+        film1.shown_point = SFIL;
+        film1.shown_cells = loaded.decoded.cells;
         return loaded;
     }
     // One pixel per cell: the runs are drawn as they are decoded, a fill per
@@ -105,6 +107,8 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
         draw_hotspot_cells(bitmap, loaded.decoded.cells);
     }
     bitmap.changed();
+    film1.shown_point = SFIL;
+    film1.shown_cells = loaded.decoded.cells;
     return loaded;
 }
 

@@ -16,6 +16,7 @@
 #include "views/hotspot/hotspot_window.h"
 #include "views/profile/profile_window.h"
 #include "windows/main_context_menu.h"
+#include "windows/readout_tips.h"
 
 namespace vistel {
 
@@ -225,6 +226,7 @@ void TForm1::FormShow() {
     const ui::OpenDialogResult chosen = ASK_FOR_FILES();
     const LoadOutcome outcome = LOAD_CHOSEN_FILES(chosen);
     prepare_views(outcome.pack_button_visible);
+    add_readout_tips(*this);
 }
 
 void TForm1::prepare_views(bool pack_button_visible) {
