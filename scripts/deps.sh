@@ -17,6 +17,7 @@ vistel_install_packages() {
 }
 
 VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev
-    fonts-liberation fonts-dejavu-core libqcustomplot-dev libqcustomplot2.1-qt6)
+    fonts-liberation fonts-dejavu-core libqcustomplot-dev libqcustomplot2.1-qt6
+    pkg-config libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libgif-dev)
 VISTEL_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool python3 imagemagick clang-format)

@@ -8,6 +8,7 @@
 #include "toolkit/window_owned.h"
 #include "views/polar/polar_window.h"
 #include "windows/chart_window.h"
+#include "windows/show_video_entry.h"
 
 namespace vistel {
 
@@ -40,6 +41,7 @@ void open_rcs_versus_angle(TForm1& form) {
 std::vector<ui::MenuEntry> analysis_menu_entries(TForm1& form) {
     return {
         {kChartEntry, kChartShortcut, [&form] { open_rcs_versus_angle(form); }},
+        {kVideoEntry, kVideoShortcut, [&form] { save_show_as_video(form); }},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/hover_tip.h"
 #include "toolkit/window_owned.h"
+#include "views/polar/polar_plot.h"
 #include "views/polar/polar_window.h"
 #include "views/readout/full_readout.h"
 #include "views/readout/hotspot_readout.h"
@@ -42,12 +43,15 @@ const std::vector<std::string>& files(TForm1& form) {
 
 } // namespace
 
+void refit_plot_points(TForm1& form) {
+    if (polar_plot_is_for(form.Image2.height()))
+        return;
+    ui::Bitmap scratch;
+    PUTPOLARONBITMAP(scratch, form.Image2.width(), form.Image2.height());
+}
+
 std::string polar_tip_at(TForm1& form, int x, int y) {
-    // The plot points of a plot saved at another size are not the ones on
-    // the screen; the window's own redraw makes them so again and draws the
-    // same pixels.
-    if (!polar_plot_is_for(form.Image2.height()))
-        form.redraw_plot();
+    refit_plot_points(form);
     return polar_readout_text(polar_readout_at(x, y), files(form));
 }
 

@@ -13,6 +13,12 @@ class TForm1;
 // windows must exist (after the main window's first show).
 void add_readout_tips(TForm1& form);
 
+// The polar plot's points and scale made those of the window's plot again,
+// after a plot drawn at another size (a saved plot, a video's), by drawing
+// it off screen at the window's size: the screen, the radial line and the
+// full analysis marker stay as they are.
+void refit_plot_points(TForm1& form);
+
 // The tips' texts at a pixel of each picture, as the tips show them; empty
 // for none.
 std::string polar_tip_at(TForm1& form, int x, int y);

@@ -20,7 +20,7 @@ using ContextMenuTest = ViewerTest;
 TEST_F(ContextMenuTest, OffersTheAnalysesWithTheirShortcuts) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 12, 1));
     const std::vector<ui::MenuEntry> entries = ui::context_menu_entries(form);
-    ASSERT_GE(entries.size(), 1u);
+    ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].caption, "RCS versus angle");
     EXPECT_EQ(entries[0].shortcut, "Ctrl+5");
     // The shortcut belongs to the window, wherever its focus is.
