@@ -198,6 +198,41 @@ def check(condition, what):
     print("ok:", what)
 
 
+TOOLTIP_BASE = (255, 255, 220)
+CHART_TITLE = "RCS versus angle"
+
+
+def check_hover_and_menu(main_window, work):
+    """The value under the mouse over the polar plot, and "RCS versus angle"
+    from the main window's context menu on its free area."""
+    mx, my, _, _ = geometry(main_window)
+    xdotool("windowraise", main_window)
+    time.sleep(0.3)
+    plot = Screen(os.path.join(work, "screen.ppm")).region(mx + 160, my, 448, 448)
+    red = [(x, y) for y, row in enumerate(plot) for x, c in enumerate(row) if c == RED]
+    check(len(red) > 0, "a curve point to hover over")
+    x, y = red[len(red) // 2]
+
+    def tip_shown():
+        # Qt shows the tip on a move of the mouse; two moves make one.
+        xdotool("mousemove", "--sync", str(mx + 160 + x + 1), str(my + y))
+        xdotool("mousemove", "--sync", str(mx + 160 + x), str(my + y))
+        time.sleep(0.6)
+        shot = Screen(os.path.join(work, "screen.ppm"))
+        near = shot.region(max(mx + 160 + x - 50, 0), my + y, 400, 160)
+        return count(near, TOOLTIP_BASE) > 300
+
+    wait_for("hovering over the polar plot shows the value under the mouse", tip_shown, 15)
+
+    xdotool("mousemove", "--sync", str(mx + 570), str(my + 530))
+    xdotool("click", "3")
+    time.sleep(0.6)
+    xdotool("key", "Down")
+    xdotool("key", "Return")
+    find_window(CHART_TITLE, timeout=15)
+    check(True, "the context menu opens \"RCS versus angle\"")
+
+
 def main():
     vistel, cli, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -299,6 +334,7 @@ def main():
         with open(saved, "rb") as a, open(tool, "rb") as b:
             check(a.read() == b.read(), "the saved plot is vistel-cli render polar's to the byte")
 
+        check_hover_and_menu(main_window, work)
         click(main_window, 24 + 48, 312 + 12)  # "Start show" again
         time.sleep(0.8)
         close_window(main_window)
