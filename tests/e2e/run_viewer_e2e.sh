@@ -12,5 +12,7 @@ done
 rm -rf "$3"
 # The test needs the real X platform, whatever the caller's environment says.
 unset QT_QPA_PLATFORM
+# Under LeakSanitizer, what libdbus keeps to the end is not the viewer's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan.supp"
 exec xvfb-run -a -s "-screen 0 1600x1200x24" \
     python3 "$(dirname "$0")/viewer_e2e.py" "$@"

@@ -339,6 +339,8 @@ def main():
         time.sleep(0.8)
         close_window(main_window)
         code = viewer.wait(timeout=10)
+        if code != 0:
+            print(viewer.stdout.read().decode(errors="replace"))
         check(code == 0, "closing the main window during a show ends the program with 0")
     finally:
         if viewer.poll() is None:
