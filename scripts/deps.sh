@@ -17,8 +17,11 @@ vistel_install_packages() {
 }
 
 # libqt6svg6: Qt's SVG plugins, which draw the program's icon on its windows.
+# QCustomPlot (its Qt 6 build) draws the chart of RCS versus angle; FFmpeg's
+# libraries and giflib write the show as a video.
 VISTEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libqt6svg6
-    fonts-liberation fonts-dejavu-core)
+    fonts-liberation fonts-dejavu-core libqcustomplot-dev libqcustomplot2.1-qt6
+    pkg-config libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libgif-dev)
 # desktop-file-utils: desktop-file-validate checks the installed desktop entry.
 VISTEL_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool python3 imagemagick clang-format desktop-file-utils)

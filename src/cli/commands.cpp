@@ -8,6 +8,7 @@ int pack_command(const QStringList& args);
 int ini_command(const QStringList& args);
 int render_command(const QStringList& args);
 int table_command(const QStringList& args);
+int stats_command(const QStringList& args);
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr Command kCommands[] = {
     {"ini", "load a result set and write its setup text file", ini_command},
     {"render", "load a result set and write one of the viewer's pictures", render_command, true},
     {"table", "load a result set and write its points as CSV", table_command},
+    {"stats", "load a result set and print sector statistics of its RCS", stats_command},
 };
 
 } // namespace

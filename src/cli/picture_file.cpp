@@ -4,22 +4,11 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <algorithm>
-#include <cctype>
-
 #include "raster/bmp_file.h"
+#include "support/extension_match.h"
 
 namespace vistel::cli {
 namespace {
-
-bool names_png(const std::string& out) {
-    if (out.size() < 4)
-        return false;
-    std::string ext = out.substr(out.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".png";
-}
 
 QImage to_image(const ui::Bitmap& picture) {
     QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
@@ -46,7 +35,7 @@ PictureWrite write_png(const ui::Bitmap& picture, const std::string& out) {
 } // namespace
 
 PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out) {
-    if (names_png(out))
+    if (has_extension(out, ".png"))
         return write_png(picture, out);
     const ui::BmpStatus status = ui::save_bmp(picture, out);
     return {status.ok, status.message};

@@ -13,6 +13,8 @@ int render_hotspot_command(const QStringList& args);
 int render_polar_command(const QStringList& args);
 int render_profile_command(const QStringList& args);
 int render_full_command(const QStringList& args);
+int render_cartesian_command(const QStringList& args);
+int render_show_command(const QStringList& args);
 
 namespace {
 
@@ -27,6 +29,8 @@ constexpr RenderKindRow kKinds[] = {
     {"polar", "the polar plot of RCS", render_polar_command},
     {"profile", "the range profile picture of all points", render_profile_command},
     {"full", "the full analysis picture of all points", render_full_command},
+    {"cartesian", "the chart of RCS versus angle", render_cartesian_command},
+    {"show", "the show as a video (MP4 or GIF)", render_show_command},
 };
 
 void print_kinds() {

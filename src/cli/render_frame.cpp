@@ -25,6 +25,10 @@ int run_render(const QStringList& args, const RenderKind& kind) {
         const RenderOutcome outcome = kind.render(parser, session.form());
         if (outcome.exit_code != kExitOk)
             return outcome.exit_code;
+        if (outcome.write) {
+            const std::string message = outcome.write(out);
+            return message.empty() ? kExitOk : failure(name, message);
+        }
         const PictureWrite written = write_picture(outcome.picture, out);
         if (!written.ok)
             return failure(name, written.message);

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_common.h"
@@ -22,10 +24,16 @@ class TForm1;
 namespace vistel::cli {
 
 struct RenderOutcome {
+    RenderOutcome() = default;
+    RenderOutcome(int code, ui::Bitmap written) : exit_code(code), picture(std::move(written)) {}
+
     // 0 when PICTURE is to be written; else the exit code, after the kind
     // said why.
     int exit_code = kExitOk;
     ui::Bitmap picture;
+    // A kind that writes its file itself (not a bitmap) sets this; it gets
+    // the output name while the viewer still runs.
+    std::function<std::string(const std::string& out)> write;
 };
 
 struct RenderKind {

@@ -4,7 +4,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -15,10 +14,13 @@
 #include "files/codec.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "support/csv_text.h"
 #include "support/file_beside.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
 #include "support/join_texts.h"
+#include "views/chart/chart_points.h"
+#include "views/readout/point_files.h"
 
 namespace vistel::cli {
 
@@ -26,62 +28,9 @@ namespace {
 
 const QString kName = QStringLiteral("table");
 
-// The shortest text that reads back as the same number, with "." whatever
-// the locale.
-template <typename T> std::string number(T value) {
-    char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc{} ? std::string(text, end) : std::string{};
-}
-
-// RFC 4180 quoting: a field with a comma, a quote or a line break is quoted,
-// its quotes doubled.
-std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-// The file each point came from: for micro files its own, for packed micro
-// files the one whose point count covers it, in the order they were read.
-std::vector<std::string> point_files() {
-    const int32_t n = store.NUMBEROFFILES;
-    std::vector<std::string> files(static_cast<std::size_t>(n) + 1);
-    if (store.USEMICFILES) {
-        for (int32_t i = 1; i <= n; ++i)
-            files[i] = store.IMAGE_FILES[i];
-        return files;
-    }
-    static T_GRCBUFFER head;
-    int32_t first = 1;
-    for (int32_t k = 1; k <= MAXNOFILES && first <= n && !store.IMAGE_FILES[k].empty(); ++k) {
-        PackedFile pmi;
-        A_RESET(pmi.file, store.IMAGE_FILES[k]);
-        int32_t pos = 0;
-        int32_t m = 0;
-        if (grc_first_block(pmi, head, pos) > 0)
-            GRCININT(pmi, m, head, pos);
-        pmi.file.close();
-        for (int32_t i = first; i < first + m && i <= n; ++i)
-            files[i] = store.IMAGE_FILES[k];
-        first += std::max(m, 0);
-    }
-    return files;
-}
-
-int32_t wavelength_count() {
-    return std::clamp(store.NUMBER_OF_WAVE_LENGTHS, 0, MAX_NO_OF_WAVELENGTHS);
-}
-
 void write_header(std::ostream& out) {
     out << "display_number,file,azimuth_deg,elevation_deg,distance_m,polarization";
-    for (int32_t w = 1; w <= wavelength_count(); ++w) {
+    for (int32_t w = 1; w <= loaded_wavelengths(); ++w) {
         const std::string s = join_texts("_", std::to_string(w));
         out << ",frequency_ghz" << s << ",sum_of_rangegates_m2" << s << ",added_in_phase_m2" << s
             << ",double_m2" << s << ",triple_m2" << s << ",other_m2" << s << ",direct_m2" << s;
@@ -91,20 +40,20 @@ void write_header(std::ostream& out) {
 
 // A point without data has its number and file only.
 void write_row(std::ostream& out, int32_t i, const std::string& file) {
-    out << i << ',' << field(file);
+    out << i << ',' << csv_field(file);
     const bool data = store.ENDOFDATA[i] > 0;
     const auto cell = [&](const std::string& text) { out << ',' << (data ? text : ""); };
     // The store keeps the azimuth in radians until the viewer builds its
     // range profiles, which turn it into degrees in this same way.
-    cell(number(static_cast<float>(static_cast<double>(store.ANGLE[i]) * ACONVERT)));
-    cell(number(store.ELEVATION[i]));
-    cell(number(store.DISTA[i]));
-    cell(field(store.POL[i]));
-    for (int32_t w = 1; w <= wavelength_count(); ++w) {
-        cell(number(frequency_ghz(store.WAVE_LNGT[w])));
-        cell(number(store.SUMOFRGDATA[i][w]));
+    cell(csv_number(static_cast<float>(static_cast<double>(store.ANGLE[i]) * ACONVERT)));
+    cell(csv_number(store.ELEVATION[i]));
+    cell(csv_number(store.DISTA[i]));
+    cell(csv_field(store.POL[i]));
+    for (int32_t w = 1; w <= loaded_wavelengths(); ++w) {
+        cell(csv_number(frequency_ghz(store.WAVE_LNGT[w])));
+        cell(csv_number(store.SUMOFRGDATA[i][w]));
         for (int32_t k : {1, 2, 3, 4, 5})
-            cell(number(store.RCSDATA[i][w][k]));
+            cell(csv_number(store.RCSDATA[i][w][k]));
     }
     out << "\n";
 }

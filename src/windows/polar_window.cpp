@@ -16,6 +16,7 @@
 #include "windows/full_window.h"
 #include "windows/hotspot_window.h"
 #include "windows/profile_window.h"
+#include "windows/readout_tips.h"
 
 namespace vistel {
 
@@ -228,6 +229,7 @@ void TForm1::FormShow() {
     // The open dialog of the next run starts in this set's folder.
     ui::seam().remember_folder(ui::kOpenedSetFolder, store.WORKDIR);
     prepare_views(outcome.pack_button_visible);
+    add_readout_tips(*this);
 }
 
 void TForm1::open_files_at_start(std::vector<std::string> files) {

@@ -1,13 +1,15 @@
-// The main window's menu of the four windows: a right click on its free
-// area, or Ctrl+1 .. Ctrl+4 in any window of the program, opens the chosen
-// window again after it was closed (closing one of the three others only
-// hides it, and "Make full picture" hides itself after its first use).
+// The main window's menu of the four windows and the analyses: a right
+// click on its free area, or Ctrl+1 .. Ctrl+4 in any window of the program,
+// opens the chosen window again after it was closed (closing one of the
+// three others only hides it, and "Make full picture" hides itself after its
+// first use); the analyses behind them have keys of their own.
 
 #include <array>
 
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "views/full/full_picture.h"
+#include "windows/analysis_entries.h"
 #include "windows/polar_window.h"
 
 namespace vistel {
@@ -33,6 +35,8 @@ void TForm1::bind_window_menu() {
     on_context_menu = [this] { FormContextMenu(); };
     for (const WindowEntry& entry : kWindowEntries)
         add_shortcut(entry.keys, [this, which = entry.window] { reopen_window(which); });
+    for (const AnalysisEntry& entry : analysis_menu_entries(*this))
+        add_shortcut(entry.shortcut, entry.run);
 }
 
 bool TForm1::can_reopen(OwnedWindow which) const {
@@ -54,9 +58,15 @@ void TForm1::FormContextMenu() {
     std::vector<ui::MenuItem> items;
     for (const WindowEntry& entry : kWindowEntries)
         items.push_back({entry.caption, entry.keys, can_reopen(entry.window)});
+    const std::vector<AnalysisEntry> analyses = analysis_menu_entries(*this);
+    for (const AnalysisEntry& entry : analyses)
+        items.push_back({entry.caption, entry.shortcut, store.FILES_READ});
     const int chosen = ui::seam().popup_menu(items);
-    if (chosen >= 0 && chosen < static_cast<int>(kWindowEntries.size()))
+    const auto windows = static_cast<int>(kWindowEntries.size());
+    if (chosen >= 0 && chosen < windows)
         reopen_window(kWindowEntries[static_cast<std::size_t>(chosen)].window);
+    else if (chosen >= windows && chosen < windows + static_cast<int>(analyses.size()))
+        analyses[static_cast<std::size_t>(chosen - windows)].run();
 }
 
 // Each window comes back as the show leaves it: the hot-spot image and the

@@ -17,7 +17,7 @@ window's free area; runs a show with 20 s between images, which must stop
 within a few seconds of "Pause/Stop"; and closes the main window during
 that wait, which must end the program with 0 within a few seconds.
 
-Usage: viewer_e2e.py VISTEL VISTEL_CLI WORKDIR
+Usage: viewer_e2e.py VISTEL VISTEL_CLI_PATH WORKDIR
 """
 
 import ctypes
@@ -246,6 +246,44 @@ def check(condition, what):
     print("ok:", what)
 
 
+TOOLTIP_BASE = (255, 255, 220)
+CHART_TITLE = "RCS versus angle"
+
+
+def check_hover_and_menu(main_window, work):
+    """The value under the mouse over the polar plot, and "RCS versus angle"
+    from the main window's context menu on its free area."""
+    mx, my, _, _ = geometry(main_window)
+    xdotool("windowraise", main_window)
+    time.sleep(0.3)
+    plot = Screen(os.path.join(work, "screen.ppm")).region(mx + 160, my, 448, 448)
+    red = [(x, y) for y, row in enumerate(plot) for x, c in enumerate(row) if c == RED]
+    check(len(red) > 0, "a curve point to hover over")
+    x, y = red[len(red) // 2]
+
+    def tip_shown():
+        # Qt shows the tip on a move of the mouse; two moves make one.
+        xdotool("mousemove", "--sync", str(mx + 160 + x + 1), str(my + y))
+        xdotool("mousemove", "--sync", str(mx + 160 + x), str(my + y))
+        time.sleep(0.6)
+        shot = Screen(os.path.join(work, "screen.ppm"))
+        near = shot.region(max(mx + 160 + x - 50, 0), my + y, 400, 160)
+        return count(near, TOOLTIP_BASE) > 300
+
+    wait_for("hovering over the polar plot shows the value under the mouse", tip_shown, 15)
+
+    xdotool("mousemove", "--sync", str(mx + 570), str(my + 530))
+    xdotool("click", "3")
+    time.sleep(0.6)
+    # "RCS versus angle" is the last but one entry, whichever of the four
+    # windows above it are enabled.
+    xdotool("key", "Up")
+    xdotool("key", "Up")
+    xdotool("key", "Return")
+    find_window(CHART_TITLE, timeout=15)
+    check(True, "the context menu opens \"RCS versus angle\"")
+
+
 def main():
     vistel, cli, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -343,10 +381,13 @@ def first_run(vistel, cli, work, packed, expected, hotspot_size, env):
         with open(saved, "rb") as a, open(tool, "rb") as b:
             check(a.read() == b.read(), "the saved plot is vistel-cli render polar's to the byte")
 
+        check_hover_and_menu(main_window, work)
         click(main_window, 24 + 48, 312 + 12)  # "Start show" again
         time.sleep(0.8)
         close_window(main_window)
         code = viewer.wait(timeout=10)
+        if code != 0:
+            print(viewer.stdout.read().decode(errors="replace"))
         check(code == 0, "closing the main window during a show ends the program with 0")
     finally:
         if viewer.poll() is None:

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/same_pixels.h"
 #include "views/full/full_save.h"
 #include "views/polar/main_commands.h"
 #include "views/polar/polar_settings.h"
@@ -66,15 +67,7 @@ void right_click(TForm1& form, int x, int y) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-bool same_pixels(const ui::Bitmap& a, const ui::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
+using testing::same_pixels;
 
 TEST_F(Desktop, TheMenuOnTheFreeAreaReopensAClosedHotSpotWindow) {
     TForm1& form = start(synth(synth::SynthKind::Rotation, 12, 1));
@@ -90,7 +83,7 @@ TEST_F(Desktop, TheMenuOnTheFreeAreaReopensAClosedHotSpotWindow) {
     right_click(form, 5, 300); // below "Polar plot data", beside the buttons
     ASSERT_EQ(m_seam.menus.size(), 1u);
     const std::vector<ui::MenuItem>& menu = m_seam.menus[0];
-    ASSERT_EQ(menu.size(), 4u);
+    ASSERT_EQ(menu.size(), 6u) << "the four windows, then the analyses";
     const char* captions[] = {"Polar plot of RCS", "HOT SPOTS", "High Resolution Range Profile",
                               "Full analysis"};
     for (std::size_t k = 0; k < 4; ++k) {

@@ -21,7 +21,8 @@ void start_film_unit() {
     film1.NUMB_OF_FILES = 0;
     film1.MYBITMAP = ui::Bitmap{};
     film1.MYRECT = {};
-    film1.drawn_point = 0;
+    film1.shown_point = 0;
+    film1.shown_cells = 0;
 }
 
 } // namespace vistel

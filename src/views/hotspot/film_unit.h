@@ -16,8 +16,11 @@ struct FilmUnit {
     ui::Rect MYRECT;
     // Number of points of the show; the main window steps through 1..this.
     int32_t NUMB_OF_FILES = 0;
-    // The point whose image MYBITMAP holds; 0 before the first.
-    int32_t drawn_point = 0;
+    // The point MYBITMAP was drawn for last and how many of its cells, in
+    // row order, were decoded (the rest shows the empty rectangle), so that
+    // the value under the mouse is read only where the picture shows one.
+    int32_t shown_point = 0;
+    int32_t shown_cells = 0;
 };
 
 // The one hot-spot unit of the process.

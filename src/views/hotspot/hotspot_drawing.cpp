@@ -83,7 +83,6 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
     const int32_t h = hotspot_height();
     bitmap.set_height(h);
     bitmap.set_width(w);
-    film1.drawn_point = SFIL;
 
     LoadedImage loaded;
     if (store.FILMZOOM != 1) {
@@ -91,6 +90,8 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
         loaded.decoded = decode_hotspot_section(SFIL);
         draw_hotspot_cells(bitmap, loaded.decoded.cells);
         bitmap.changed();
+        film1.shown_point = SFIL;
+        film1.shown_cells = loaded.decoded.cells;
         return loaded;
     }
     // One pixel per cell: the runs are drawn as they are decoded, a fill per
@@ -106,6 +107,8 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
         draw_hotspot_cells(bitmap, loaded.decoded.cells);
     }
     bitmap.changed();
+    film1.shown_point = SFIL;
+    film1.shown_cells = loaded.decoded.cells;
     return loaded;
 }
 

@@ -11,7 +11,7 @@
 namespace vistel {
 
 std::string hotspot_save_refusal() {
-    const int32_t point = film1.drawn_point;
+    const int32_t point = film1.shown_point;
     const bool has_data = decltype(store.ENDOFDATA)::contains(point) && store.ENDOFDATA[point] > 0;
     if (has_data && film1.MYBITMAP.width() > 0 && film1.MYBITMAP.height() > 0)
         return {};

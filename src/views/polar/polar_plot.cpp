@@ -251,15 +251,7 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     if (!SETBLUE || !polar1.screen)
         return;
     ui::Area shown = copy_plot_to_screen(BTMP);
-    const int32_t centre = nearest(polar1.CENT);
-    THRRI from{};
-    from[1] = centre;
-    from[2] = centre;
-    THRRI to{};
-    to[1] = 1;
-    to[2] = 1;
-    if (current_has_data())
-        to = PDATA[store.SHOW_FIL];
+    const auto [from, to] = radial_line(PDATA);
     ui::Bitmap& picture = polar1.screen->image2_picture();
     draw_segment(picture, from, to, ui::kBlue);
     // The line lies inside the rectangle spanned by its ends.
@@ -269,6 +261,18 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     shown_line() = {picture.write_mark(), BTMP.write_mark(), polar1.MYRECT, line};
     polar1.screen->refresh_image2(shown);
     polar1.screen->mark_full_analysis(store.SHOW_FIL);
+}
+
+RadialLine radial_line(const THRRC& PDATA) {
+    const int32_t centre = nearest(polar1.CENT);
+    RadialLine line{};
+    line.from[1] = centre;
+    line.from[2] = centre;
+    line.to[1] = 1;
+    line.to[2] = 1;
+    if (current_has_data())
+        line.to = PDATA[store.SHOW_FIL];
+    return line;
 }
 
 void FINDDEFAULTGRIDS() {

@@ -122,6 +122,14 @@ int curve_parts();
 // The complete redraw; with SETBLUE also the screen, the radial line to the
 // current point and the full analysis marker.
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);
+// The ends of the blue radial line to the current point: from the centre
+// to its plot point, or to the top-left pixel (1, 1) for a point without
+// data.
+struct RadialLine {
+    THRRI from;
+    THRRI to;
+};
+RadialLine radial_line(const THRRC& PDATA);
 // MINIMUMVAL, DEFAULTSTART and DEFAULTSTOP from TOTALRCS.
 void FINDDEFAULTGRIDS();
 // The whole plot on another bitmap, without the screen.

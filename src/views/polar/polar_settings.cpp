@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kSmallestRcs = 1E-10f;
 
-// The reflection class of each data type; 0 for the sum of range gates.
+} // namespace
+
 int32_t reflection_class(PolarData data) {
     switch (data) {
     case PolarData::SumOfRangegates:
@@ -34,8 +35,6 @@ int32_t reflection_class(PolarData data) {
     }
     return 0;
 }
-
-} // namespace
 
 void fill_totalrcs(PolarData data) {
     const int32_t w = store.FREQNR;

@@ -21,6 +21,10 @@ enum class PolarData {
     AllOther,        // "All other refl.": class 4
 };
 
+// The reflection class of RCSDATA behind a data type; 0 for the sum of
+// range gates.
+int32_t reflection_class(PolarData data);
+
 // TOTALRCS[1..LINR] from the chosen result of wavelength FREQNR, plus
 // 1E-10 m2, so that an RCS of zero is plotted at -100 dBsm.
 void fill_totalrcs(PolarData data);

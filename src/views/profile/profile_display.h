@@ -97,6 +97,16 @@ void RESET_IMS();
 // HRRDATA, DISTA (-1), ANGLE, ELEVATION and TOTALRCS of every point cleared.
 void RESET_DATA();
 
+// The shift in profile columns of the range window: OFFSET / GATE to the
+// nearest integer, held within the picture's reach; 0 without a gate.
+int32_t column_shift(float offset, float gate);
+
+// The distances the picture's range window spans, left and right edge.
+struct RangeWindow {
+    float lowest = 0.0f;
+    float highest = 0.0f;
+};
+
 class ProfileDisplay {
 public:
     explicit ProfileDisplay(ProfileFace& face);
@@ -139,6 +149,9 @@ public:
     void WRITE_LOG_SCALE(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
     void PUT_LILLE_TAL();
     void SETDISTANCE();
+    // The range window SETDISTANCE labels, centred on point POINT's
+    // distance (on the offset alone for height profiles).
+    RangeWindow range_window(int32_t point) const;
     void WRITE_DISTA(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR);
     void SETUP_DISTANCE(float DIST1, float DIST2, float DIST3, int32_t& ERROR);
     void SETIMAGE(int32_t NLIN);

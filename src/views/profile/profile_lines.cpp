@@ -39,18 +39,6 @@ std::string point_polarization(int32_t point) {
     return store.POL.contains(point) ? store.POL[point] : std::string();
 }
 
-// The nearest integer to a real that may lie beyond any column: shifts
-// beyond the 1024 columns all show nothing, so they are held there before
-// the conversion. Not-a-number gives 0.
-int32_t column_shift(float offset, float gate) {
-    if (!(gate > 0.0f))
-        return 0;
-    const float q = offset / gate;
-    if (!(q == q))
-        return 0;
-    return static_cast<int32_t>(std::nearbyint(std::clamp(q, -4096.0f, 4096.0f)));
-}
-
 // The reset of one point: its line cleared (only the cells written before
 // can be other than 0) and its values unset.
 void reset_point(long i) {
@@ -113,6 +101,18 @@ template <class T> void prefetch_span(const T* cells, const CellSpan& span) {
 }
 
 } // namespace
+
+// The nearest integer to a real that may lie beyond any column: shifts
+// beyond the 1024 columns all show nothing, so they are held there before
+// the conversion. Not-a-number gives 0.
+int32_t column_shift(float offset, float gate) {
+    if (!(gate > 0.0f))
+        return 0;
+    const float q = offset / gate;
+    if (!(q == q))
+        return 0;
+    return static_cast<int32_t>(std::nearbyint(std::clamp(q, -4096.0f, 4096.0f)));
+}
 
 void RESET_DATA() {
     for (long i = 1; i <= MAX_LINES; ++i)

@@ -165,6 +165,12 @@ void ProfileDisplay::PUT_LILLE_TAL() {
 }
 
 void ProfileDisplay::SETDISTANCE() {
+    const RangeWindow window = range_window(store.SHOW_FIL);
+    int32_t error = 0;
+    WRITE_DISTA(window.lowest, window.highest, error);
+}
+
+RangeWindow ProfileDisplay::range_window(int32_t point) const {
     // A range gate size of 0 or less (or not a number) would turn the range
     // window inside out or collapse it through a division; it spans nothing
     // then, and all three labels show the centre distance.
@@ -177,15 +183,13 @@ void ProfileDisplay::SETDISTANCE() {
         lowest = OFFSETESIZE - half;
         highest = lowest + 2.0f * half;
     } else {
-        const double distance = THRRD::contains(store.SHOW_FIL)
-                                    ? static_cast<double>(store.DISTA[store.SHOW_FIL])
-                                    : 0.0;
+        const double distance =
+            THRRD::contains(point) ? static_cast<double>(store.DISTA[point]) : 0.0;
         const double centre = distance + static_cast<double>(OFFSETESIZE);
         lowest = static_cast<float>(centre - static_cast<double>(half));
         highest = static_cast<float>(centre + static_cast<double>(half));
     }
-    int32_t error = 0;
-    WRITE_DISTA(lowest, highest, error);
+    return {lowest, highest};
 }
 
 void ProfileDisplay::WRITE_DISTA(float MIN_VALUE, float MAX_VALUE, int32_t& ERROR) {
