@@ -9,6 +9,7 @@
 
 #include "store/store.h"
 #include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_bands.h"
 #include "views/hotspot/hotspot_drawing.h"
 
 namespace {
@@ -80,7 +81,7 @@ void BM_HotspotDecode1024x746(benchmark::State& state) {
     place_frame();
     const auto parts = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const HotspotDecode decoded = decode_hotspot_section(1, nullptr, parts);
+        const HotspotDecode decoded = decode_hotspot_in_bands(1, nullptr, parts);
         benchmark::DoNotOptimize(decoded);
     }
 }

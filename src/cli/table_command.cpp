@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "cli/cli_common.h"
-#include "files/codec.h"
+#include "cli/point_files.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/file_beside.h"
-#include "support/file_open.h"
 #include "support/frequency.h"
 
 namespace vistel::cli {
@@ -45,33 +44,6 @@ std::string field(const std::string& text) {
         quoted += c;
     }
     return quoted + '"';
-}
-
-// The file each point came from: for micro files its own, for packed micro
-// files the one whose point count covers it, in the order they were read.
-std::vector<std::string> point_files() {
-    const int32_t n = store.NUMBEROFFILES;
-    std::vector<std::string> files(static_cast<std::size_t>(n) + 1);
-    if (store.USEMICFILES) {
-        for (int32_t i = 1; i <= n; ++i)
-            files[i] = store.IMAGE_FILES[i];
-        return files;
-    }
-    static T_GRCBUFFER head;
-    int32_t first = 1;
-    for (int32_t k = 1; k <= MAXNOFILES && first <= n && !store.IMAGE_FILES[k].empty(); ++k) {
-        PackedFile pmi;
-        A_RESET(pmi.file, store.IMAGE_FILES[k]);
-        int32_t pos = 0;
-        int32_t m = 0;
-        if (grc_first_block(pmi, head, pos) > 0)
-            GRCININT(pmi, m, head, pos);
-        pmi.file.close();
-        for (int32_t i = first; i < first + m && i <= n; ++i)
-            files[i] = store.IMAGE_FILES[k];
-        first += std::max(m, 0);
-    }
-    return files;
 }
 
 int32_t wavelength_count() {
