@@ -16,6 +16,7 @@
 #include "files/hotspot_section.h"
 #include "store/store.h"
 #include "support/frequency.h"
+#include "support/parallel_parts.h"
 
 namespace vistel::cli {
 namespace {
@@ -119,21 +120,36 @@ void print_summary() {
     print_rcs_ranges(n, wavelengths);
 }
 
+// Checks every point's image, walking its runs without writing a cell. The
+// walk reads the set's image bytes once, hundreds of megabytes for the
+// largest sets, faster on several cores than on one; each part writes only
+// its own points' entries.
+std::vector<HotspotDecode> check_images() {
+    const int32_t n = store.NUMBEROFFILES;
+    std::vector<HotspotDecode> checked(static_cast<std::size_t>(n) + 1);
+    const int parts = parallel_parts();
+    run_in_parts(parts, [&](int part) {
+        const RowRange points = part_rows(n, parts, part);
+        for (int32_t i = points.first + 1; i <= points.last; ++i)
+            checked[static_cast<std::size_t>(i)] = check_hotspot_section(i);
+    });
+    return checked;
+}
+
 // The viewer shows a damaged image as far as its section goes, so a damaged
 // image does not stop the summary: each is a warning naming its point and
-// file. The runs are only walked, not decoded: a set of thousands of images
-// is checked in a fraction of the time the decoding takes. Returns the
-// number of warnings.
+// file. Returns the number of warnings.
 int warn_of_damaged_images() {
+    const std::vector<HotspotDecode> checked = check_images();
     const std::vector<std::string> files = point_files();
     int warnings = 0;
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
-        const HotspotDecode checked = check_hotspot_section(i);
-        if (!hotspot_damaged(checked))
+        const HotspotDecode& image = checked[static_cast<std::size_t>(i)];
+        if (!hotspot_damaged(image))
             continue;
         std::fprintf(stderr, "vistel-cli %s: warning: the hot-spot image of point %d (%s) %s\n",
                      kName.toLocal8Bit().constData(), static_cast<int>(i), files[i].c_str(),
-                     hotspot_fault_text(checked).c_str());
+                     hotspot_fault_text(image).c_str());
         ++warnings;
     }
     return warnings;
