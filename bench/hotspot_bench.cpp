@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/hotspot_section.h"
 #include "store/store.h"
 #include "views/hotspot/film_unit.h"
+#include "views/hotspot/hotspot_bands.h"
 #include "views/hotspot/hotspot_drawing.h"
 
 namespace {
@@ -80,7 +82,7 @@ void BM_HotspotDecode1024x746(benchmark::State& state) {
     place_frame();
     const auto parts = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const HotspotDecode decoded = decode_hotspot_section(1, nullptr, parts);
+        const HotspotDecode decoded = decode_hotspot_in_bands(1, nullptr, parts);
         benchmark::DoNotOptimize(decoded);
     }
 }
@@ -92,6 +94,17 @@ BENCHMARK(BM_HotspotDecode1024x746)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// Walking the runs of a frame without writing a cell, as vistel-cli info
+// checks every image of a set.
+void BM_HotspotCheck1024x746(benchmark::State& state) {
+    place_frame();
+    for (auto _ : state) {
+        const HotspotDecode checked = check_hotspot_section(1);
+        benchmark::DoNotOptimize(checked);
+    }
+}
+BENCHMARK(BM_HotspotCheck1024x746)->Unit(benchmark::kMicrosecond);
 
 // The copy of a frame into the window's picture, which writes and marks
 // only the tiles that differ from the frame before: two frames that differ

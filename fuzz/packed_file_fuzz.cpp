@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 
+#include "files/hotspot_section.h"
 #include "files/packed_file.h"
 #include "fuzz_support.h"
 #include "load/loading.h"
-#include "views/hotspot/hotspot_decoder.h"
 
 using namespace vistel;
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/hotspot_section.h"
 #include "files/setup_block.h"
 #include "fuzz_support.h"
-#include "views/hotspot/hotspot_decoder.h"
 
 using namespace vistel;
 

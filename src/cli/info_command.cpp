@@ -1,5 +1,7 @@
-// vistel-cli info FILE...: loads a result set and prints what it holds.
+// vistel-cli info [--strict] FILE...: loads a result set, prints what it holds
+// and warns of each damaged hot-spot image.
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -10,9 +12,11 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "files/hotspot_section.h"
 #include "store/store.h"
 #include "support/frequency.h"
-#include "views/hotspot/hotspot_decoder.h"
+#include "support/parallel_parts.h"
+#include "views/readout/point_files.h"
 
 namespace vistel::cli {
 namespace {
@@ -116,21 +120,39 @@ void print_summary() {
     print_rcs_ranges(n, wavelengths);
 }
 
-// The viewer decodes an image only when it shows the point, and then shows
-// a damaged one as far as it goes; the summary checks every image up front.
-int check_images() {
+// Checks every point's image, walking its runs without writing a cell. The
+// walk reads the set's image bytes once, hundreds of megabytes for the
+// largest sets, faster on several cores than on one; each part writes only
+// its own points' entries.
+std::vector<HotspotDecode> check_images() {
+    const int32_t n = store.NUMBEROFFILES;
+    std::vector<HotspotDecode> checked(static_cast<std::size_t>(n) + 1);
+    const int parts = parallel_parts();
+    run_in_parts(parts, [&](int part) {
+        const RowRange points = part_rows(n, parts, part);
+        for (int32_t i = points.first + 1; i <= points.last; ++i)
+            checked[static_cast<std::size_t>(i)] = check_hotspot_section(i);
+    });
+    return checked;
+}
+
+// The viewer shows a damaged image as far as its section goes, so a damaged
+// image does not stop the summary: each is a warning naming its point and
+// file. Returns the number of warnings.
+int warn_of_damaged_images() {
+    const std::vector<HotspotDecode> checked = check_images();
+    const std::vector<std::string> files = point_files();
+    int warnings = 0;
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
-        if (!has_data(i))
+        const HotspotDecode& image = checked[static_cast<std::size_t>(i)];
+        if (!hotspot_damaged(image))
             continue;
-        const HotspotSection status = decode_hotspot_section(i).status;
-        const std::string point = "the hot-spot image of point " + std::to_string(i);
-        const std::string file = store.USEMICFILES ? " (" + store.IMAGE_FILES[i] + ")" : "";
-        if (status == HotspotSection::CutShort)
-            return failure(kName, point + " ends before the image is full" + file);
-        if (status == HotspotSection::SizeTooLarge || status == HotspotSection::OutsideStore)
-            return failure(kName, point + " does not fit the store" + file);
+        std::fprintf(stderr, "vistel-cli %s: warning: the hot-spot image of point %d (%s) %s\n",
+                     kName.toLocal8Bit().constData(), static_cast<int>(i), files[i].c_str(),
+                     hotspot_fault_text(image).c_str());
+        ++warnings;
     }
-    return kExitOk;
+    return warnings;
 }
 
 } // namespace
@@ -140,17 +162,21 @@ int info_command(const QStringList& args) {
     parser.setApplicationDescription(
         "Loads the files as the viewer does (the first name decides micro or packed micro\n"
         "files) and prints the number of points, the block and analysis types, the\n"
-        "wavelengths, the image size, the polarizations and the range of the summed RCS.");
+        "wavelengths, the image size, the polarizations and the range of the summed RCS.\n"
+        "Then checks every hot-spot image and names each damaged one in a warning.");
+    const QCommandLineOption strict("strict", "Exit with 1 when there is a warning.");
+    parser.addOption(strict);
     std::vector<std::string> files_given;
     const Parsed parsed = parse_file_operands(parser, args, kName, files_given);
     if (!parsed.go_on)
         return parsed.exit_code;
     if (const int code = load_files(kName, files_given); code != kExitOk)
         return code;
-    if (const int code = check_images(); code != kExitOk)
-        return code;
     print_summary();
-    return kExitOk;
+    // The summary comes before the warnings also where both go to one terminal.
+    std::fflush(stdout);
+    const int warnings = warn_of_damaged_images();
+    return warnings > 0 && parser.isSet(strict) ? kExitFailure : kExitOk;
 }
 
 } // namespace vistel::cli

@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "cli/cli_common.h"
-#include "files/codec.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/csv_text.h"
 #include "support/file_beside.h"
-#include "support/file_open.h"
 #include "support/frequency.h"
 #include "support/join_texts.h"
 #include "views/chart/chart_points.h"

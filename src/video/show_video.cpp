@@ -7,12 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "files/hotspot_section.h"
 #include "store/store.h"
 #include "support/file_beside.h"
 #include "video/show_frames.h"
 #include "video/show_picture.h"
 #include "views/hotspot/film_unit.h"
-#include "views/hotspot/hotspot_decoder.h"
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/polar/polar_settings.h"
 

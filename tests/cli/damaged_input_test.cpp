@@ -77,8 +77,6 @@ TEST_F(DamagedInput, MicroFiles) {
          kWrongData},
         {"cut inside the point summary", [](Bytes& b, const auto& l) { cut_at(b, l.summary + 12); },
          kWrongData},
-        {"cut inside the image section", [](Bytes& b, const auto& l) { cut_at(b, l.runs + 3); },
-         "hot-spot image of point 1 ends before the image is full"},
         {"string length 513", [](Bytes& b, const auto& l) { put_int32(b, l.cad_file, 513); },
          "Exiting the Vistel application, "},
         {"string length -1", [](Bytes& b, const auto& l) { put_int32(b, l.cad_file, -1); },

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "files/hotspot_section.h"
 #include "files/packed_file.h"
 #include "files/setup_text_file.h"
 #include "store/store.h"
 #include "synth/synth_set.h"
-#include "views/hotspot/hotspot_decoder.h"
 
 namespace vistel {
 namespace {

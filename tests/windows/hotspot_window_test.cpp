@@ -12,9 +12,9 @@
 
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "testing/hotspot_section_bytes.h"
 #include "toolkit/application.h"
 #include "views/hotspot/film_unit.h"
-#include "views/hotspot/hotspot_section.h"
 
 namespace vistel {
 namespace {

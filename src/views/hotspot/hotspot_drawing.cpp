@@ -87,7 +87,7 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
     LoadedImage loaded;
     if (store.FILMZOOM != 1) {
         bitmap.canvas().rectangle(0, 0, w, h);
-        loaded.decoded = decode_hotspot_section(SFIL);
+        loaded.decoded = decode_hotspot_in_bands(SFIL);
         draw_hotspot_cells(bitmap, loaded.decoded.cells);
         bitmap.changed();
         film1.shown_point = SFIL;
@@ -99,7 +99,7 @@ LoadedImage load_micro_file(int32_t SFIL, const HotspotBandDrawn* band_drawn) {
     // cut short needs it, under the cells decoded.
     const HotspotPalette palette = hotspot_palette();
     const HotspotPixels pixels{&bitmap, &palette, band_drawn};
-    loaded.decoded = decode_hotspot_section(SFIL, &pixels);
+    loaded.decoded = decode_hotspot_in_bands(SFIL, &pixels);
     loaded.drawn_in_bands =
         loaded.decoded.status == HotspotSection::Full && w == store.MAX_COL && h == store.MAX_ROW;
     if (!loaded.drawn_in_bands) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "raster/bitmap.h"
-#include "views/hotspot/hotspot_decoder.h"
+#include "views/hotspot/hotspot_bands.h"
 
 namespace vistel {
 

@@ -1,5 +1,6 @@
 #include "views/profile/point_file_text.h"
 
+#include "store/point_file.h"
 #include "store/store.h"
 #include "support/join_texts.h"
 #include "support/number_text.h"
@@ -9,38 +10,6 @@ namespace vistel {
 namespace {
 
 constexpr const char* kFilePrefix = "File: ";
-
-struct PackedPlace {
-    int32_t file = 0; // 1.. packed_file_count; 0 when no packed file holds the point
-    int32_t place = 0;
-    int32_t count = 0;
-};
-
-// The points of file k follow those of the files before it, so the file
-// that holds a point is the last one with fewer points before it; a file
-// that added no point is passed over.
-PackedPlace packed_place(int32_t point) {
-    PackedPlace found;
-    const int32_t files = store.packed_file_count;
-    if (point < 1 || point > store.NUMBEROFFILES || files < 1 || files >= MAXNOFILES)
-        return found;
-    int32_t low = 1, high = files; // the answer lies in low..high
-    if (store.packed_points_before[low] >= point)
-        return found;
-    while (low < high) {
-        const int32_t mid = low + (high - low + 1) / 2;
-        if (store.packed_points_before[mid] < point)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    const int32_t before = store.packed_points_before[low];
-    const int32_t next = low < files ? store.packed_points_before[low + 1] : store.NUMBEROFFILES;
-    found.file = low;
-    found.place = point - before;
-    found.count = next - before;
-    return found;
-}
 
 } // namespace
 

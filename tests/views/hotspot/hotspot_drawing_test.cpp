@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "hotspot_section.h"
 #include "raster/colour_table.h"
 #include "store/store.h"
+#include "testing/hotspot_section_bytes.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_screen.h"
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "hotspot_section.h"
 #include "raster/bmp_file.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/read_longint.h"
+#include "testing/hotspot_section_bytes.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/hotspot/hotspot_save.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Hand-made hot-spot image sections placed into the file store, for the
-// tests of the decoder, the drawing and the window.
+// tests of the section reader and checker, the drawing and the window.
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,9 @@ class Section {
 public:
     // Every section starts with the image header, an integer item.
     explicit Section(int32_t header = 0) { integer(header); }
+    // No bytes at all, not even the header.
+    struct Nothing {};
+    explicit Section(Nothing) {}
 
     Section& integer(int32_t value) {
         const auto u = static_cast<uint32_t>(value);
