@@ -130,6 +130,7 @@ OutputArguments parse_output_arguments(QCommandLineParser& parser, const QString
         return a;
     }
     a.out = local_name(parser.value(output));
+    a.existing = parser.isSet(force) ? Existing::Replace : Existing::Refuse;
     a.parsed.exit_code = check_output(name, a.out, parser.isSet(force));
     if (a.parsed.exit_code != kExitOk)
         return a;

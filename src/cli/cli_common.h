@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_beside.h"
+
 namespace vistel::cli {
 
 // Exit codes of the tool.
@@ -58,6 +60,9 @@ Parsed parse_file_operands(QCommandLineParser& parser, const QStringList& args, 
 struct OutputArguments {
     Parsed parsed;   // go_on false: return parsed.exit_code at once
     std::string out; // exactly the name given
+    // Replace with --force; else a file that takes the name meanwhile
+    // stays.
+    Existing existing = Existing::Refuse;
     std::vector<std::string> files;
 };
 

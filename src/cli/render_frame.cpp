@@ -25,7 +25,7 @@ int run_render(const QStringList& args, const RenderKind& kind) {
         const RenderOutcome outcome = kind.render(parser, session.form());
         if (outcome.exit_code != kExitOk)
             return outcome.exit_code;
-        const PictureWrite written = write_picture(outcome.picture, out);
+        const PictureWrite written = write_picture(outcome.picture, out, a.existing);
         if (!written.ok)
             return failure(name, written.message);
     } catch (const ui::ProgramEnded& ended) {

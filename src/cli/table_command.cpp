@@ -145,9 +145,10 @@ int table_command(const QStringList& args) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? kExitOk : failure(kName, "cannot write the output");
     }
-    // Beside the target first, so a failed write leaves no half-written file.
-    const WholeFileWrite written = write_whole_file(
-        out + ".part-XXXXXX", out, FileMode::KeepReplaced, text.data(), text.size());
+    // Put in place whole, so a failed write leaves no half-written file.
+    const Existing existing = parser.isSet(force) ? Existing::Replace : Existing::Refuse;
+    const WholeFileWrite written =
+        write_whole_file(out, FileMode::KeepReplaced, existing, text.data(), text.size());
     if (!written)
         return failure(kName, "cannot write " + out + ": " + std::strerror(written.error));
     return kExitOk;

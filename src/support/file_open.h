@@ -31,6 +31,12 @@ public:
         m_fp = fp;
         m_error = 0;
     }
+    // Gives the stream back to its owner without closing it.
+    std::FILE* release() {
+        std::FILE* fp = m_fp;
+        m_fp = nullptr;
+        return fp;
+    }
 
 private:
     std::FILE* m_fp = nullptr;

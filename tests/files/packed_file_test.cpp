@@ -346,11 +346,27 @@ TEST_F(DamagedPackedFileTest, ImpossibleImageStartOrLengthIsInvalidData) {
 }
 
 TEST_F(PackedFileTest, ImageBytesThatWouldOverwriteTheLastPointAreInvalidData) {
-    // Point 1's image starts far behind its rewritten setup block, so its
-    // bytes would reach into point 2's region.
+    // Point 1's image starts far behind its rewritten setup block, so point
+    // 2's bytes would reach back into point 1's region: the writer refuses
+    // to make such a file, and the reader refuses one made otherwise.
     lay_out_points({{3000, 3100}, {1, 10}}, 5);
-    const auto point1 = copy_points(1, 1);
+    const WriteResult unloadable = SAVEMICRO((dir / "refused.pmi").string());
+    EXPECT_FALSE(unloadable.ok);
+    EXPECT_NE(unloadable.message.find("point 2's image bytes would overlap those of point 1"),
+              std::string::npos)
+        << unloadable.message;
+    EXPECT_TRUE(names_in(dir).empty());
+
+    lay_out_points({{3000, 3100}, {3000, 3010}}, 5);
     const fs::path path = pack("overlap.pmi");
+    reset_store();
+    load_packed(path, 0);
+    ASSERT_FALSE(refused);
+    const auto point1 = copy_points(1, 1);
+    // Point 2's image start, just in front of its length and 997 marker.
+    auto bytes = file_bytes(path);
+    put_int(bytes, static_cast<std::size_t>(store.STARTOFDATA[2]) - 12, 1);
+    put_file(path, bytes);
     reset_store();
     expect_fatal([&] { load_packed(path, 0); }, kInvalidData);
     EXPECT_EQ(copy_points(1, 1), point1);
