@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -142,8 +143,10 @@ int table_command(const QStringList& args) {
         write_row(csv, i, files[i]);
     const std::string text = csv.str();
     if (out.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? kExitOk : failure(kName, "cannot write the output");
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            return standard_output_failure(kName, errno != 0 ? errno : EIO);
+        return check_standard_output(kName, kExitOk);
     }
     // Put in place whole, so a failed write leaves no half-written file.
     const Existing existing = parser.isSet(force) ? Existing::Replace : Existing::Refuse;

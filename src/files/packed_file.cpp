@@ -34,7 +34,7 @@ const char* const kBuffersTooSmall = "Exiting the Vistel application, buffers to
 // place regions and copy image bytes the file never held.
 LoadStatus require_inside_file(const PackedFile& pmi) {
     if (pmi.past_end)
-        return load_fatal(kInvalidData);
+        return packed_stream_ended(pmi);
     return std::nullopt;
 }
 
@@ -143,6 +143,13 @@ LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILES
                 read_point(MICFILE, NOOLDFILES + j, GRC_BUF, MOUT_BUF, MCOUNT, DATAERR))
             return bad;
     return std::nullopt;
+}
+
+LoadError packed_stream_ended(const PackedFile& pmi) {
+    if (const int error = pmi.file.last_error(); error != 0)
+        return load_fatal("Exiting the Vistel application, the file " + store.loading_file +
+                          " could not be read: " + io_reason(error) + ".");
+    return load_fatal(kInvalidData);
 }
 
 LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {

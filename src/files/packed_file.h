@@ -24,6 +24,12 @@ namespace vistel {
                                       PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT, int32_t& DATAERR,
                                       int32_t OLDFCOUNT);
 
+// Why the stream of a packed file ran out before its contents did: the
+// reason a read failed ("Exiting the Vistel application, the file NAME could
+// not be read: REASON."), else a file shorter than it claims ("...invalid
+// data in file.").
+LoadError packed_stream_ended(const PackedFile& pmi);
+
 // "Exiting the Vistel application, invalid data in file." when the marker
 // read differs from the one expected.
 [[nodiscard]] LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA);

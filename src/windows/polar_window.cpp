@@ -223,6 +223,10 @@ void TForm1::FormShow() {
     const ui::OpenDialogResult chosen = ask_for_files();
     const LoadOutcome outcome = load_chosen_files(chosen);
     prepare_views(outcome.pack_button_visible);
+    // Said once, when the set that could be read is shown.
+    m_unreadable = outcome.unreadable;
+    if (!m_unreadable.empty())
+        ui::seam().show_message(unreadable_files_message(m_unreadable));
 }
 
 void TForm1::prepare_views(bool pack_button_visible) {

@@ -44,6 +44,8 @@ TEST(RenderCommand, ValuesOutsideTheSetAreRefusedWithItsRange) {
         {{"full", "--freq", "0"}, true, 2, "--freq must lie in 1..2"},
         {{"full", "--freq", "3"}, true, 2, "--freq must lie in 1..2"},
         {{"full"}, false, 1, "no full picture"},
+        {{"polar", "--size", "abc"}, false, 2, "--size takes a whole number, not 'abc'"},
+        {{"hotspot", "--point", "one"}, false, 2, "--point takes a whole number, not 'one'"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"render"};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/folders.h"
 #include "testing/small_disk.h"
 
 namespace vistel {
@@ -31,14 +32,6 @@ const char* kind_name(Unfinished where) {
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Writes TEXT through a FileBeside of kind WHERE.
@@ -84,7 +77,7 @@ TEST_F(FileBesideTest, TheNewFileReplacesTheTargetWithTheModeAsked) {
         }
         ::umask(mask);
         EXPECT_EQ(read_text(target), "new");
-        EXPECT_EQ(names_in(m_dir), std::vector<std::string>{"out.txt"});
+        EXPECT_EQ(test::names_in(m_dir), std::vector<std::string>{"out.txt"});
         fs::remove(target);
     }
 }
@@ -98,7 +91,7 @@ TEST_F(FileBesideTest, TheUnfinishedFileHasNoNameWhereTheFileSystemAllows) {
         GTEST_SKIP() << "this file system has no anonymous files";
     std::fputs("new", file.stream());
     std::fflush(file.stream());
-    EXPECT_EQ(names_in(m_dir), std::vector<std::string>{"picture.bmp"});
+    EXPECT_EQ(test::names_in(m_dir), std::vector<std::string>{"picture.bmp"});
     EXPECT_EQ(read_text(target), "old");
     EXPECT_TRUE(file.put_in_place());
     EXPECT_EQ(read_text(target), "new");
@@ -135,7 +128,7 @@ TEST_F(FileBesideTest, ExistingNamesOfEveryKind) {
         }
         EXPECT_EQ(read_text(file), "pointed to");
         EXPECT_FALSE(fs::exists(path("nowhere")));
-        EXPECT_EQ(names_in(m_dir), (std::vector<std::string>{"dangling", "file", "link"}));
+        EXPECT_EQ(test::names_in(m_dir), (std::vector<std::string>{"dangling", "file", "link"}));
         for (const std::string& name : {file, link, dangling})
             fs::remove(name);
     }
@@ -157,7 +150,7 @@ TEST_F(FileBesideTest, FailuresLeaveTheTargetAndNoTemporary) {
         EXPECT_NE(over_folder.error, 0);
         EXPECT_EQ(over_folder.step, WholeFileWrite::Step::Replace);
         EXPECT_TRUE(fs::is_directory(fs::path(target) / "inside"));
-        EXPECT_EQ(names_in(m_dir), std::vector<std::string>{"a-directory"});
+        EXPECT_EQ(test::names_in(m_dir), std::vector<std::string>{"a-directory"});
         fs::remove_all(target);
     }
 }
@@ -174,7 +167,7 @@ TEST_F(FileBesideTest, LongNamesAndNamesThatAreNotText) {
             EXPECT_TRUE(
                 write_text(target, "new", FileMode::KeepReplaced, Existing::Replace, where));
             EXPECT_EQ(read_text(target), "new");
-            EXPECT_EQ(names_in(m_dir), std::vector<std::string>{name});
+            EXPECT_EQ(test::names_in(m_dir), std::vector<std::string>{name});
             fs::remove(target);
             EXPECT_TRUE(write_text(target, "first", FileMode::NewFile, Existing::Refuse, where));
             EXPECT_EQ(read_text(target), "first");
@@ -211,7 +204,7 @@ TEST_F(FileBesideTest, AWriterKilledHalfWayLeavesNothing) {
     ::waitpid(child, &status, 0);
     if (answer != 'w')
         GTEST_SKIP() << "this file system has no anonymous files";
-    EXPECT_EQ(names_in(m_dir), std::vector<std::string>{"big.pmi"});
+    EXPECT_EQ(test::names_in(m_dir), std::vector<std::string>{"big.pmi"});
     EXPECT_EQ(read_text(target), "old");
 }
 
