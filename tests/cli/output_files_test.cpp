@@ -96,6 +96,8 @@ TEST_F(OutputFiles, AFullDiscIsAFailureWithItsReasonAndKeepsTheOldFile) {
         const auto replaced = run_cli(args(kind, disk / ("old" + kind.ending), true));
         EXPECT_EQ(replaced.exit_code, 1);
         EXPECT_NE(replaced.err.find("No space left on device"), std::string::npos) << replaced.err;
+        EXPECT_EQ(replaced.err.find("PANIC"), std::string::npos)
+            << "a full disc is no internal error";
         EXPECT_EQ(read_bytes(disk / ("old" + kind.ending)), kOld);
 
         const auto created = run_cli(args(kind, disk / ("new" + kind.ending)));
