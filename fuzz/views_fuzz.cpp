@@ -23,6 +23,7 @@
 #include "views/hotspot/hotspot_drawing.h"
 #include "views/polar/polar_plot.h"
 #include "views/polar/polar_settings.h"
+#include "views/profile/fake_profile_face.h"
 #include "views/profile/profile_display.h"
 
 using namespace vistel;
@@ -32,30 +33,6 @@ namespace {
 constexpr int32_t kPlotSize = 448;
 constexpr int32_t kSavedPlotSize = 96;
 constexpr int32_t kFramesDrawn = 5;
-
-class Face : public ProfileFace {
-public:
-    Face() : display(*this) {}
-    ProfileDisplay display;
-    ui::Bitmap picture;
-    int width = 512;
-    int height = 602;
-
-    int picture_width() const override { return width; }
-    int picture_height() const override { return height; }
-    void set_picture_height(int h) override { height = h; }
-    ui::Bitmap& picture_bitmap() override { return picture; }
-    void raster_shown(int w, int h) override {
-        width = w;
-        height = h;
-    }
-    void repaint_picture() override {}
-    void set_text(ProfileField, const std::string&) override {}
-    void set_field_color(ProfileField, ui::Color) override {}
-    void set_status_text(const std::string&) override {}
-    void set_caption(const std::string&) override {}
-    void set_background(ui::Color) override {}
-};
 
 class FullFace : public fulla::FullView {
 public:
@@ -96,7 +73,7 @@ std::set<int32_t> points_drawn(int32_t n) {
     return points;
 }
 
-void draw_everything(Face& face, FullFace& full) {
+void draw_everything(testing::FakeProfileFace& face, FullFace& full) {
     store.DNSTEP_ANGLE = loaded_dnstep_angle();
     store.STARTGRID = 0.0f;
     store.STOPGRID = 50.0f;
@@ -148,9 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         reset_polar_unit();
         fulla::reset_unit();
         start_film_unit();
-        Face face;
-        face.display.form_create();
-        face.display.SHOW();
+        testing::FakeProfileFace face;
+        face.prepare();
         FullFace full;
         Screen screen;
         screen.full = &full;
