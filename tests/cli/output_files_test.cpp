@@ -109,6 +109,24 @@ TEST_F(OutputFiles, AFullDiscIsAFailureWithItsReasonAndKeepsTheOldFile) {
     }
 }
 
+TEST_F(OutputFiles, AReadOnlyFolderIsAFailureWithItsReasonAndKeepsTheOldFile) {
+    test::SmallDisk disk(512);
+    VISTEL_REQUIRE_SMALL_DISK(disk);
+    for (const OutputKind& kind : kOutputs)
+        testing_cli::write_bytes(disk / ("old" + kind.ending), kOld);
+    ASSERT_TRUE(disk.make_read_only());
+    for (const OutputKind& kind : kOutputs) {
+        SCOPED_TRACE(kind.name);
+        for (const std::string& name : {"old" + kind.ending, "new" + kind.ending}) {
+            const auto run = run_cli(args(kind, disk / name, true));
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_NE(run.err.find("Read-only file system"), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(read_bytes(disk / ("old" + kind.ending)), kOld);
+        EXPECT_EQ(disk.entries().size(), kOutputs.size());
+    }
+}
+
 TEST_F(OutputFiles, StandardOutputThatCannotBeWrittenIsAFailure) {
     const std::vector<std::vector<std::string>> commands = {
         {"table"}, {"info"}, {"--help"}, {"render", "--help"}};

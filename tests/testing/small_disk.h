@@ -50,6 +50,11 @@ public:
     const std::string& path() const { return m_path; }
     std::string operator/(const std::string& name) const { return m_path + "/" + name; }
 
+    // Mounts the file system again read-only; false when that did not work.
+    bool make_read_only() const {
+        return ::mount(nullptr, m_path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
     // Takes up what space is left with a file of its own, so that the next
     // write of a byte fails; false when that did not work.
     bool fill() const {

@@ -15,6 +15,7 @@
 #include "support/fields.h"
 #include "support/number_text.h"
 #include "testing/folders.h"
+#include "testing/small_disk.h"
 #include "toolkit/application.h"
 #include "views/hotspot/film_unit.h"
 #include "views/polar/viewer_fixture.h"
@@ -327,6 +328,25 @@ TEST_F(MainWindow, PackingIntoAFolderThatCannotTakeItAsksAndSaysWhere) {
     EXPECT_NE(m_seam.messages[0].text.find(there), std::string::npos);
     EXPECT_TRUE(fs::exists(there));
     EXPECT_FALSE(fs::exists(path("missing")));
+}
+
+// A read-only folder cannot take the packed file either: it goes into the
+// current folder, and the user is told so.
+TEST_F(MainWindow, PackingIntoAReadOnlyFolderSaysWhereTheFileWent) {
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 3, 1));
+    test::SmallDisk disk(64);
+    VISTEL_REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(disk.make_read_only());
+    fs::create_directory(path("here"));
+    const test::CurrentDirectory cwd(path("here"));
+    const std::string there = fs::current_path().string() + "/set.pmi";
+    m_seam.answer_save(disk / "set.pmi");
+    form.Button8.click();
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messages[0].text, "The packed micro file could not be created in " +
+                                           disk.path() + "; it was written to " + there + ".");
+    EXPECT_TRUE(fs::exists(there));
+    EXPECT_TRUE(disk.entries().empty());
 }
 
 // The set that could be read is shown, and then one message names every
