@@ -173,8 +173,10 @@ int info_command(const QStringList& args) {
     if (const int code = load_files(kName, files_given); code != kExitOk)
         return code;
     print_summary();
-    // The summary comes before the warnings also where both go to one terminal.
-    std::fflush(stdout);
+    // The summary comes before the warnings also where both go to one
+    // terminal; a summary that cannot be written is the command's failure.
+    if (const int code = check_standard_output(kName, kExitOk); code != kExitOk)
+        return code;
     const int warnings = warn_of_damaged_images();
     return warnings > 0 && parser.isSet(strict) ? kExitFailure : kExitOk;
 }

@@ -10,9 +10,9 @@ int ini_command(const QStringList& args) {
         args, QStringLiteral("ini"),
         "Loads the files as the viewer does and writes the setup text file of the loaded\n"
         "set to OUT (no extension is added).",
-        [](const std::string& out) {
-            const SetupFileResult r = SAVESETUP(out);
-            return OutputResult{r.ok, r.message, {}};
+        [](const std::string& out, Existing existing) {
+            const SetupFileResult r = SAVESETUP(out, existing);
+            return OutputResult{r.ok, r.message};
         });
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/argument_text.h"
 #include "cli/cli_common.h"
 #include "cli/cli_seam.h"
 #include "cli/commands.h"
@@ -54,13 +55,14 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quiet_qt_messages);
     const auto app = make_application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vistel-cli"));
-    const QStringList args = QCoreApplication::arguments();
+    // Qt has taken its own options out of argv; the rest are taken as bytes.
+    const QStringList args = vistel::cli::argument_texts(argc, argv);
     if (args.size() < 2)
         return top_level_usage("no command given");
     const QString name = args.at(1);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         print_overview();
-        return vistel::cli::kExitOk;
+        return vistel::cli::check_standard_output(name, vistel::cli::kExitOk);
     }
 
     vistel::cli::CliSeam seam;
@@ -70,11 +72,13 @@ int main(int argc, char** argv) {
             continue;
         QStringList rest = args.mid(2);
         rest.prepend(QStringLiteral("vistel-cli ") + name);
+        int code = vistel::cli::kExitOk;
         try {
-            return c.run(rest);
+            code = c.run(rest);
         } catch (const vistel::ui::ProgramEnded& ended) {
-            return ended.exit_code;
+            code = ended.exit_code;
         }
+        return vistel::cli::check_standard_output(name, code);
     }
     const std::string text = "unknown command '" + name.toStdString() + "'";
     return top_level_usage(text.c_str());

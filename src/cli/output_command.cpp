@@ -18,11 +18,9 @@ int run_output_command(const QStringList& args, const QString& name, const QStri
     if (const int code = load_files(name, a.files); code != kExitOk)
         return code;
     const std::string& out = a.out;
-    const OutputResult result = write(out);
+    const OutputResult result = write(out, a.existing);
     if (!result.ok)
         return failure(name, result.message.empty() ? "cannot write " + out : result.message);
-    if (!result.written_to.empty() && result.written_to != out)
-        return failure(name, "cannot write " + out + "; written to " + result.written_to);
     return kExitOk;
 }
 

@@ -8,16 +8,17 @@
 #include <functional>
 #include <string>
 
+#include "support/file_beside.h"
+
 namespace vistel::cli {
 
 struct OutputResult {
     bool ok = false;
     std::string message;
-    // Where the file went when not to OUT itself ("" for OUT).
-    std::string written_to;
 };
 
-using OutputWriter = std::function<OutputResult(const std::string& out)>;
+// Writes OUT; an existing OUT is replaced only when EXISTING says so.
+using OutputWriter = std::function<OutputResult(const std::string& out, Existing existing)>;
 
 // Parses the arguments, refuses an existing OUT without --force, loads the
 // files and calls WRITE with OUT. Returns the exit code.

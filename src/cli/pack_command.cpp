@@ -10,9 +10,13 @@ int pack_command(const QStringList& args) {
         args, QStringLiteral("pack"),
         "Loads the files as the viewer does and writes every loaded point into one packed\n"
         "micro file, OUT (no extension is added).",
-        [](const std::string& out) {
-            const WriteResult r = SAVEMICRO(out);
-            return OutputResult{r.ok, r.message, r.written_to};
+        [](const std::string& out, Existing existing) {
+            PackOptions options;
+            options.existing = existing;
+            // The tool writes exactly where it was told or not at all.
+            options.current_folder_fallback = false;
+            const WriteResult r = SAVEMICRO(out, options);
+            return OutputResult{r.ok, r.message};
         });
 }
 

@@ -1,8 +1,10 @@
 #include "cli/picture_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
-#include <QString>
+
+#include <cstring>
 
 #include "raster/bmp_file.h"
 #include "support/extension_match.h"
@@ -22,22 +24,25 @@ QImage to_image(const ui::Bitmap& picture) {
     return image;
 }
 
-PictureWrite write_png(const ui::Bitmap& picture, const std::string& out) {
-    // QSaveFile writes beside the target and renames it into place on commit.
-    QSaveFile file(QString::fromLocal8Bit(out.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, "cannot write " + out + ": " + file.errorString().toStdString()};
-    if (!to_image(picture).save(&file, "PNG") || !file.commit())
-        return {false, "cannot write " + out + ": " + file.errorString().toStdString()};
+PictureWrite write_png(const ui::Bitmap& picture, const std::string& out, Existing existing) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !to_image(picture).save(&buffer, "PNG"))
+        return {false, "cannot write " + out + ": the picture could not be encoded as PNG"};
+    const WholeFileWrite written =
+        write_whole_file(out, FileMode::KeepReplaced, existing, bytes.constData(),
+                         static_cast<std::size_t>(bytes.size()));
+    if (!written)
+        return {false, "cannot write " + out + ": " + std::strerror(written.error)};
     return {true, {}};
 }
 
 } // namespace
 
-PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out) {
+PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out, Existing existing) {
     if (has_extension(out, ".png"))
-        return write_png(picture, out);
-    const ui::BmpStatus status = ui::save_bmp(picture, out);
+        return write_png(picture, out, existing);
+    const ui::BmpStatus status = ui::save_bmp(picture, out, existing);
     return {status.ok, status.message};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Writing a picture to the name the user gave: ".png" (any letter case)
 // gives PNG with the same pixels, every other name a Windows BMP file,
-// exactly as the viewer's save buttons write it.
+// exactly as the viewer's save buttons write it. Either is encoded in
+// memory and put in place whole.
 
 #include <string>
 
 #include "raster/bitmap.h"
+#include "support/file_beside.h"
 
 namespace vistel::cli {
 
@@ -14,6 +16,6 @@ struct PictureWrite {
     std::string message;
 };
 
-PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out);
+PictureWrite write_picture(const ui::Bitmap& picture, const std::string& out, Existing existing);
 
 } // namespace vistel::cli

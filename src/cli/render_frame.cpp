@@ -5,6 +5,7 @@
 #include "cli/picture_file.h"
 #include "cli/viewer_session.h"
 #include "raster/ui_seam.h"
+#include "windows/polar_window.h"
 
 namespace vistel::cli {
 
@@ -22,6 +23,11 @@ int run_render(const QStringList& args, const RenderKind& kind) {
     const std::vector<std::string>& files = a.files;
     try {
         ViewerSession session(files);
+        // The viewer goes on without a file it could not read; the picture
+        // of what is left is not what was asked for.
+        if (const int code = check_unreadable(name, session.form().unreadable_files());
+            code != kExitOk)
+            return code;
         const RenderOutcome outcome = kind.render(parser, session.form());
         if (outcome.exit_code != kExitOk)
             return outcome.exit_code;
@@ -29,7 +35,7 @@ int run_render(const QStringList& args, const RenderKind& kind) {
             const std::string message = outcome.write(out);
             return message.empty() ? kExitOk : failure(name, message);
         }
-        const PictureWrite written = write_picture(outcome.picture, out);
+        const PictureWrite written = write_picture(outcome.picture, out, a.existing);
         if (!written.ok)
             return failure(name, written.message);
     } catch (const ui::ProgramEnded& ended) {

@@ -43,12 +43,10 @@ int render_full_command(const QStringList& args) {
     kind.options = {freq, data, limits};
     kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         FullChanges changes;
-        bool number = false;
-        changes.frequency = parser.value(freq).toInt(&number);
-        if (!number || changes.frequency < 1 || changes.frequency > frequency_choices())
-            return {usage_error(kName, QStringLiteral("--freq must lie in 1..") +
-                                           QString::number(frequency_choices())),
-                    {}};
+        if (const int code =
+                int_option(kName, parser, freq, 1, frequency_choices(), changes.frequency);
+            code != kExitOk)
+            return {code, {}};
         const QString type = parser.value(data);
         if (type == QLatin1String("polar"))
             changes.data = fulla::DataType::PolarPlotData;

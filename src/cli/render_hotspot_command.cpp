@@ -19,12 +19,10 @@ int render_hotspot_command(const QStringList& args) {
     kind.options = {point};
     kind.render = [point](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         const QString name = QStringLiteral("render hotspot");
-        bool number = false;
-        const int n = parser.value(point).toInt(&number);
-        if (!number || n < 1 || n > store.NUMBEROFFILES)
-            return {usage_error(name, QStringLiteral("--point must lie in 1..") +
-                                          QString::number(store.NUMBEROFFILES)),
-                    {}};
+        int n = 0;
+        if (const int code = int_option(name, parser, point, 1, store.NUMBEROFFILES, n);
+            code != kExitOk)
+            return {code, {}};
         RenderOutcome outcome{kExitOk, saved_hotspot_picture(form, n)};
         // The viewer's button writes nothing for a point without data.
         if (const std::string refusal = hotspot_save_refusal(); !refusal.empty())

@@ -77,17 +77,6 @@ void set_grid(TForm1& form, const Grid& grid) {
     }
 }
 
-int int_option(const QCommandLineParser& parser, const QCommandLineOption& option, int low,
-               int high, int& value) {
-    bool number = false;
-    value = parser.value(option).toInt(&number);
-    if (!number || value < low || value > high)
-        return usage_error(kName, QStringLiteral("--") + option.names().constLast() +
-                                      QStringLiteral(" must lie in ") + QString::number(low) +
-                                      QStringLiteral("..") + QString::number(high));
-    return kExitOk;
-}
-
 } // namespace
 
 int render_polar_command(const QStringList& args) {
@@ -110,7 +99,8 @@ int render_polar_command(const QStringList& args) {
     kind.options = {size, freq, data, angle, grid, point};
     kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         int k = 0;
-        if (const int code = int_option(parser, freq, 1, frequency_choices(), k); code != kExitOk)
+        if (const int code = int_option(kName, parser, freq, 1, frequency_choices(), k);
+            code != kExitOk)
             return {code, {}};
         ui::RadioButton* data_button = find_choice(form, kDataTypes, parser.value(data));
         if (!data_button)
@@ -126,12 +116,13 @@ int render_polar_command(const QStringList& args) {
                                        "OUTER"),
                     {}};
         int n = 1;
-        if (const int code = int_option(parser, point, 1, std::max(store.NUMBEROFFILES, 1), n);
+        if (const int code =
+                int_option(kName, parser, point, 1, std::max(store.NUMBEROFFILES, 1), n);
             code != kExitOk)
             return {code, {}};
         int plot_size = 0;
         if (parser.isSet(size)) {
-            if (const int code = int_option(parser, size, INT32_MIN, INT32_MAX, plot_size);
+            if (const int code = int_option(kName, parser, size, INT32_MIN, INT32_MAX, plot_size);
                 code != kExitOk)
                 return {code, {}};
         }

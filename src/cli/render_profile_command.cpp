@@ -45,12 +45,10 @@ int render_profile_command(const QStringList& args) {
     kind.options = {freq, profile, scale, pixels, offset};
     kind.render = [=](const QCommandLineParser& parser, TForm1& form) -> RenderOutcome {
         ProfileChanges changes;
-        bool number = false;
-        changes.frequency = parser.value(freq).toInt(&number);
-        if (!number || changes.frequency < 1 || changes.frequency > frequency_choices())
-            return {usage_error(kName, QStringLiteral("--freq must lie in 1..") +
-                                           QString::number(frequency_choices())),
-                    {}};
+        if (const int code =
+                int_option(kName, parser, freq, 1, frequency_choices(), changes.frequency);
+            code != kExitOk)
+            return {code, {}};
         if (parser.isSet(profile)) {
             const QString mode = parser.value(profile);
             if (mode == QLatin1String("hrr"))

@@ -4,6 +4,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -90,12 +92,15 @@ int table_command(const QStringList& args) {
         write_row(csv, i, files[i]);
     const std::string text = csv.str();
     if (out.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? kExitOk : failure(kName, "cannot write the output");
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            return standard_output_failure(kName, errno != 0 ? errno : EIO);
+        return check_standard_output(kName, kExitOk);
     }
-    // Beside the target first, so a failed write leaves no half-written file.
-    const WholeFileWrite written = write_whole_file(
-        out + ".part-XXXXXX", out, FileMode::KeepReplaced, text.data(), text.size());
+    // Put in place whole, so a failed write leaves no half-written file.
+    const Existing existing = parser.isSet(force) ? Existing::Replace : Existing::Refuse;
+    const WholeFileWrite written =
+        write_whole_file(out, FileMode::KeepReplaced, existing, text.data(), text.size());
     if (!written)
         return failure(kName, "cannot write " + out + ": " + std::strerror(written.error));
     return kExitOk;

@@ -17,15 +17,28 @@ using codec_detail::span_at;
 
 namespace {
 
-// Longest text a string item may carry; other lengths read as empty.
-constexpr int32_t kMaxStringItem = 512;
 // A rejected length gives back all of its bytes but the first.
 constexpr int32_t kLengthStepBack = 3;
 
-void record_short_write(PackedOutput& OUT) {
-    PANIC();
+// A full or failing disc is an ordinary failure, which the writer's caller
+// reports with its reason; anything else is an internal error.
+bool disc_failure(int reason) {
+    return reason == ENOSPC || reason == EDQUOT || reason == EFBIG || reason == EIO;
+}
+
+// Writes N bytes of the stream where the output goes.
+void put_block(PackedOutput& OUT, const uint8_t* bytes, int32_t n) {
+    if (OUT.memory != nullptr) {
+        OUT.memory->insert(OUT.memory->end(), bytes, bytes + n);
+        return;
+    }
+    if (OUT.file.write(bytes, n) == n)
+        return;
+    const int reason = OUT.file.last_error();
+    if (!disc_failure(reason))
+        PANIC();
     if (OUT.error == 0)
-        OUT.error = OUT.file.last_error() != 0 ? OUT.file.last_error() : EIO;
+        OUT.error = reason != 0 ? reason : EIO;
 }
 
 } // namespace
@@ -138,8 +151,7 @@ void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t&
 void ADDMICBYTE(PackedOutput& DATA_OUTLIST, uint8_t BYTETOADD, T_GRCBUFFER& BUF, int32_t& ACOUNT) {
     ++ACOUNT;
     if (ACOUNT > MAXGRCBUF) {
-        if (DATA_OUTLIST.file.write(BUF.data(), MAXGRCBUF) < MAXGRCBUF)
-            record_short_write(DATA_OUTLIST);
+        put_block(DATA_OUTLIST, BUF.data(), MAXGRCBUF);
         store.BLOCKSREAD += MAXGRCBUF;
         ACOUNT -= MAXGRCBUF;
     }
@@ -158,8 +170,7 @@ void MICOUTSTRING(PackedOutput& DATA_OUTLIST, T_GRCBUFFER& BUF, const std::strin
 void mic_out_flush(PackedOutput& DATA_OUTLIST, const T_GRCBUFFER& BUF, int32_t ACOUNT) {
     if (ACOUNT <= 0)
         return;
-    if (DATA_OUTLIST.file.write(BUF.data(), ACOUNT) < ACOUNT)
-        record_short_write(DATA_OUTLIST);
+    put_block(DATA_OUTLIST, BUF.data(), ACOUNT);
 }
 
 } // namespace vistel

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/store_types.h"
 #include "support/file_open.h"
@@ -15,6 +16,9 @@ namespace vistel {
 
 // Error code of a micro-file item that runs past the end of its region.
 inline constexpr int32_t kCodecPastEnd = -9;
+// Longest text a string item may carry; readers take other lengths as
+// empty.
+inline constexpr int32_t kMaxStringItem = 512;
 
 // --- Micro-file flavour: byte p of the region is BUF[STARTOOBUF + p]. ---
 // Every item is checked against DATASLUT, the region's last position: an
@@ -57,6 +61,8 @@ void GRCINSTRING(PackedFile& PMI, T_GRCBUFFER& BUF, std::string& GRCSA, int32_t&
 // --- Writer flavour. ---
 struct PackedOutput {
     ByteFile file;
+    // When set, the blocks are appended here instead of written to FILE.
+    std::vector<uint8_t>* memory = nullptr;
     // I/O code of the first failed write (0 while all went well).
     int error = 0;
 };

@@ -1,16 +1,18 @@
 #include "files/packed_file.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "files/geometry.h"
 #include "files/load_error.h"
+#include "files/packed_size.h"
 #include "files/setup_block.h"
 #include "store/store.h"
 #include "support/file_beside.h"
@@ -32,7 +34,7 @@ const char* const kBuffersTooSmall = "Exiting the Vistel application, buffers to
 // place regions and copy image bytes the file never held.
 LoadStatus require_inside_file(const PackedFile& pmi) {
     if (pmi.past_end)
-        return load_fatal(kInvalidData);
+        return packed_stream_ended(pmi);
     return std::nullopt;
 }
 
@@ -143,6 +145,13 @@ LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILES
     return std::nullopt;
 }
 
+LoadError packed_stream_ended(const PackedFile& pmi) {
+    if (const int error = pmi.file.last_error(); error != 0)
+        return load_fatal("Exiting the Vistel application, the file " + store.loading_file +
+                          " could not be read: " + io_reason(error) + ".");
+    return load_fatal(kInvalidData);
+}
+
 LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {
     if (CDATA != IDATA)
         return load_fatal(kInvalidData);
@@ -178,26 +187,9 @@ std::string reason(int code) {
     return std::strerror(code);
 }
 
-// A new file beside TARGET that takes the whole stream before it may
-// replace anything under TARGET's name.
-struct TempFile {
-    std::string path;
-    int error = 0;
-};
-
-// mkstemp creates the file for its owner only; a packed file gets the
-// permissions any new file of the user gets.
-TempFile open_beside(const std::string& target, PackedOutput& out) {
-    TempFile tmp;
-    FileBeside beside =
-        create_beside(directory_of(target) + "/.vistel-pack-XXXXXX", target, FileMode::NewFile);
-    if (beside.fp == nullptr) {
-        tmp.error = beside.error;
-        return tmp;
-    }
-    out.file.adopt(beside.fp);
-    tmp.path = std::move(beside.path);
-    return tmp;
+bool name_exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 void write_image_bytes(PackedOutput& out, int32_t i) {
@@ -245,67 +237,113 @@ void write_points(PackedOutput& out) {
     mic_out_flush(out, store.GRC_OUT_BUF, count);
 }
 
-// Flushes, syncs and closes; the first failure's code, 0 when all held.
-int finish(PackedOutput& out) {
-    int code = out.error;
-    std::FILE* fp = out.file.handle();
-    if (code == 0 && fp != nullptr)
-        code = sync_file(fp);
-    const int closed = out.file.close();
-    return code != 0 ? code : closed;
+// The unfinished file in the target's folder, or where the options let the
+// writer go when that folder cannot take it.
+struct PackTarget {
+    std::unique_ptr<FileBeside> file;
+    std::string name;
+    bool moved = false; // written into the current folder instead
+    std::string refusal;
+};
+
+PackTarget open_target(const std::string& FILNAM, const PackOptions& options) {
+    PackTarget t;
+    t.name = FILNAM;
+    t.file = std::make_unique<FileBeside>(FILNAM, FileMode::NewFile, options.existing);
+    if (t.file->stream() != nullptr)
+        return t;
+    const int first_error = t.file->error();
+    t.refusal =
+        "The packed micro file " + FILNAM + " could not be created: " + reason(first_error) + ".";
+    if (!options.current_folder_fallback)
+        return t;
+    const std::string cwd = current_directory();
+    const std::string fallback =
+        (cwd.empty() || cwd.back() != '/' ? cwd + "/" : cwd) + name_part(FILNAM);
+    Existing there = Existing::Refuse;
+    if (name_exists(fallback)) {
+        if (!options.may_replace || !options.may_replace(fallback)) {
+            t.refusal = "The packed micro file could not be created in " + directory_of(FILNAM) +
+                        " (" + reason(first_error) + "); it was not written.";
+            return t;
+        }
+        there = Existing::Replace;
+    }
+    t.file = std::make_unique<FileBeside>(fallback, FileMode::NewFile, there);
+    if (t.file->stream() == nullptr)
+        return t;
+    t.refusal.clear();
+    t.name = fallback;
+    t.moved = true;
+    // The setup blocks written next name the folder the file is in.
+    store.WORKING_DIR = cwd;
+    return t;
+}
+
+std::string unloadable(const std::string& name, const std::string& cause) {
+    return "The packed micro file " + name + " was not written: it could not be loaded back, as " +
+           cause + ".";
 }
 
 } // namespace
 
-WriteResult SAVEMICRO(const std::string& FILNAM) {
+WriteResult SAVEMICRO(const std::string& FILNAM, const PackOptions& options) {
     WriteResult result;
-    std::string target = FILNAM;
     const std::string old_working_dir = store.WORKING_DIR;
-    PackedOutput out;
-    TempFile tmp = open_beside(target, out);
-    bool moved = false;
-    if (tmp.path.empty()) {
-        // The target's directory cannot take the file: write it into the
-        // current directory, which the setup blocks then name as the
-        // working directory.
-        const std::string cwd = current_directory();
-        const std::string fallback =
-            (cwd.empty() || cwd.back() != '/' ? cwd + "/" : cwd) + name_part(target);
-        TempFile second = open_beside(fallback, out);
-        if (second.path.empty()) {
-            result.message = "The packed micro file " + FILNAM +
-                             " could not be created: " + reason(tmp.error) + ".";
-            return result;
-        }
-        store.WORKING_DIR = cwd;
-        target = fallback;
-        tmp = second;
-        moved = true;
+    PackTarget target = open_target(FILNAM, options);
+    if (!target.refusal.empty()) {
+        result.message = target.refusal;
+        return result;
+    }
+    // Worked out before a byte is written, with the working folder the
+    // setup blocks will carry.
+    const PackedLayout layout = measure_packed_output();
+    if (!layout.refusal.empty()) {
+        store.WORKING_DIR = old_working_dir;
+        result.message = unloadable(target.name, layout.refusal);
+        return result;
     }
 
+    PackedOutput out;
+    out.file.adopt(target.file->stream());
     write_points(out);
-    int code = finish(out);
+    out.file.release();
+    int code = out.error;
     if (code == 0)
-        code = put_in_place(tmp.path, target);
-    else
-        unlink(tmp.path.c_str());
+        code = target.file->put_in_place().error;
     if (code != 0) {
         store.WORKING_DIR = old_working_dir;
         result.message =
-            "The packed micro file " + target + " could not be written: " + reason(code) + ".";
+            "The packed micro file " + target.name + " could not be written: " + reason(code) + ".";
         return result;
     }
     result.ok = true;
-    if (moved) {
-        result.written_to = target;
+    if (target.moved) {
+        result.written_to = target.name;
         result.message = "The packed micro file could not be created in " + directory_of(FILNAM) +
-                         "; it was written to " + target + ".";
+                         "; it was written to " + target.name + ".";
     }
     return result;
 }
 
-WriteResult SAVEMICROFILES(const std::string& FILNA) {
-    return SAVEMICRO(FILNA);
+WriteResult SAVEMICROFILES(const std::string& FILNA, const PackOptions& options) {
+    return SAVEMICRO(FILNA, options);
+}
+
+WriteResult pack_into_memory(std::vector<uint8_t>& bytes) {
+    WriteResult result;
+    const PackedLayout layout = measure_packed_output();
+    if (!layout.refusal.empty()) {
+        result.message = unloadable("in memory", layout.refusal);
+        return result;
+    }
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(layout.bytes));
+    PackedOutput out;
+    out.memory = &bytes;
+    write_points(out);
+    result.ok = true;
+    return result;
 }
 
 } // namespace vistel

@@ -36,4 +36,12 @@ namespace vistel {
 void OUTPUTSTARTDATA(PackedOutput& MICLIST, int32_t I, T_GRCBUFFER& MOUT_BUF, int32_t& MCOUNT,
                      int32_t& DATAERR);
 
+// What OUTPUTSTARTDATA writes for point I: its length in bytes, and the
+// longest text in it (a reader takes at most 512 characters).
+struct SetupBlockSize {
+    int64_t bytes = 0;
+    int64_t longest_text = 0;
+};
+SetupBlockSize written_setup_block_size(int32_t I);
+
 } // namespace vistel

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <unistd.h>
-
 #include "support/file_beside.h"
 #include "support/join_texts.h"
 #include "support/number_text.h"
@@ -201,33 +199,18 @@ SetupFileResult failure(const std::string& name, int error) {
     return {false, error, setup_file_failure_message(name, error)};
 }
 
-// Writes the lines to a temporary file in the target's directory and
-// renames it over the target only once every line is written and the file
-// synced and closed without error, so the target is either the old file or
-// the whole new one.
-SetupFileResult write_replacing(const std::string& target, const std::vector<std::string>& lines) {
-    FileBeside temp = create_beside(target + ".tmp-XXXXXX", target, FileMode::KeepReplaced);
-    if (temp.fp == nullptr)
-        return failure(target, temp.error);
-    TextFile file;
-    file.adopt(temp.fp);
-    int error = 0;
+// The whole text is made first and written as one new file, which takes
+// the target's name only once all of it is on the disc: the target is
+// either the old file or the whole new one.
+SetupFileResult write_replacing(const std::string& target, const std::vector<std::string>& lines,
+                                Existing existing) {
+    std::string text;
     for (const std::string& line : lines)
-        if (!PUTLINE(file, line)) {
-            error = file.last_error();
-            break;
-        }
-    if (error == 0)
-        error = sync_file(temp.fp);
-    const int close_error = file.close();
-    if (error == 0)
-        error = close_error;
-    if (error == 0)
-        error = put_in_place(temp.path, target);
-    else
-        ::unlink(temp.path.c_str());
-    if (error != 0)
-        return failure(target, error);
+        text += line + "\r\n";
+    const WholeFileWrite written =
+        write_whole_file(target, FileMode::KeepReplaced, existing, text.data(), text.size());
+    if (!written)
+        return failure(target, written.error);
     return {true, 0, {}};
 }
 
@@ -252,12 +235,12 @@ std::vector<std::string> setup_text_lines(const ResultStore& s) {
     return lines;
 }
 
-SetupFileResult SAVESETUP(const std::string& FILNAM) {
-    return write_replacing(FILNAM, setup_text_lines(store));
+SetupFileResult SAVESETUP(const std::string& FILNAM, Existing existing) {
+    return write_replacing(FILNAM, setup_text_lines(store), existing);
 }
 
-SetupFileResult SAVEKORVEXINI(const std::string& FILNA) {
-    return SAVESETUP(FILNA);
+SetupFileResult SAVEKORVEXINI(const std::string& FILNA, Existing existing) {
+    return SAVESETUP(FILNA, existing);
 }
 
 bool PUTLINE(TextFile& WHERETOPUT, const std::string& THINGSTOPUT) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "support/file_beside.h"
 #include "support/file_open.h"
 
 namespace vistel {
@@ -34,11 +35,11 @@ std::string setup_file_failure_message(const std::string& name, int error);
 // Every line of the file for the setup section of `s`, without line ends.
 std::vector<std::string> setup_text_lines(const ResultStore& s);
 
-// Writes the file from the store. The lines go to a temporary file beside
-// FILNAM, which replaces FILNAM only when all of it was written; on failure
-// an existing FILNAM is left as it was.
-SetupFileResult SAVESETUP(const std::string& FILNAM);
-SetupFileResult SAVEKORVEXINI(const std::string& FILNA);
+// Writes the file from the store. It takes the name FILNAM only when all of
+// it was written; on failure an existing FILNAM is left as it was. An
+// existing FILNAM is replaced, or refused with EEXIST.
+SetupFileResult SAVESETUP(const std::string& FILNAM, Existing existing = Existing::Replace);
+SetupFileResult SAVEKORVEXINI(const std::string& FILNA, Existing existing = Existing::Replace);
 
 // Writes the text and CR LF; false when the write failed.
 bool PUTLINE(TextFile& WHERETOPUT, const std::string& THINGSTOPUT);

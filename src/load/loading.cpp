@@ -125,10 +125,7 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
     store.POL[1] = GETFIRSTCHR(store.IMAGE_FILES[1]);
     store.WORKDIR = directory_part(store.IMAGE_FILES[1]);
 
-    if (store.USEMICFILES)
-        read_micro_files();
-    else
-        read_packed_files(n);
+    outcome.unreadable = store.USEMICFILES ? read_micro_files() : read_packed_files(n);
     store.loading_file.clear();
     return outcome;
 }
@@ -145,19 +142,32 @@ std::vector<std::string> chosen_files(int32_t count) {
 
 } // namespace
 
-void read_micro_files() {
+std::string unreadable_files_message(const std::vector<UnreadableFile>& files) {
+    std::string text =
+        files.size() == 1 ? "This file could not be read:" : "These files could not be read:";
+    for (const UnreadableFile& f : files)
+        text += "\n" + f.name + ": " + io_reason(f.error);
+    return text;
+}
+
+std::vector<UnreadableFile> read_micro_files() {
+    std::vector<UnreadableFile> unreadable;
     // Each region lies two bytes behind the one before.
     const FileStorePrefault prefault(chosen_files(store.NUMBEROFFILES), 2);
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
         ByteFile file;
         // A file that vanished or cannot be read since the dialog stays a
-        // point without data, like an empty one.
-        A_RESET(file, store.IMAGE_FILES[i]);
+        // point without data, like an empty one, and is named afterwards.
+        const int opened = A_RESET(file, store.IMAGE_FILES[i]);
         store.ENDOFDATA[i] = 0;
         store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
         if (file.is_open())
             store.ENDOFDATA[i] =
                 file.read(store.FILEBUFFERS.at_ptr(store.STARTOFDATA[i] + 1), MAXGRCBUF);
+        if (const int error = opened != 0 ? opened : file.last_error(); error != 0) {
+            unreadable.push_back({store.IMAGE_FILES[i], error});
+            store.ENDOFDATA[i] = 0;
+        }
         if (store.ENDOFDATA[i] > 0) {
             store.loading_file = store.IMAGE_FILES[i];
             store.FILEPTRS[i] = 1;
@@ -172,9 +182,11 @@ void read_micro_files() {
         }
         file.close();
     }
+    return unreadable;
 }
 
-void read_packed_files(int32_t count) {
+std::vector<UnreadableFile> read_packed_files(int32_t count) {
+    std::vector<UnreadableFile> unreadable;
     // A packed file's points take about its size in the file store (its
     // image bytes and setup blocks), the next file's begin four bytes behind.
     const FileStorePrefault prefault(chosen_files(count), 4);
@@ -185,18 +197,25 @@ void read_packed_files(int32_t count) {
         store.packed_points_before[k] = store.NUMBEROFFILES;
         store.loading_file = store.IMAGE_FILES[k];
         PackedFile pmi;
-        A_RESET(pmi.file, store.IMAGE_FILES[k]);
+        if (const int opened = A_RESET(pmi.file, store.IMAGE_FILES[k]); opened != 0) {
+            unreadable.push_back({store.IMAGE_FILES[k], opened});
+            continue;
+        }
         int32_t pos = 0;
         const int32_t head = grc_first_block(pmi, store.GRC_OUT_BUF, pos);
         // An empty file holds no count at all: it adds no point, rather than
         // one counted from whatever the buffer held before.
         if (head == 0) {
+            if (pmi.file.last_error() != 0)
+                unreadable.push_back({store.IMAGE_FILES[k], pmi.file.last_error()});
             pmi.file.close();
             continue;
         }
         int32_t m = 0;
         GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
-        if (pmi.past_end || m < 0)
+        if (pmi.past_end)
+            end_load(packed_stream_ended(pmi));
+        if (m < 0)
             end_load(load_fatal("Exiting the Vistel application, invalid data in file."));
         const int32_t before = store.NUMBEROFFILES;
         if (m > MAX_LINES - before)
@@ -213,6 +232,7 @@ void read_packed_files(int32_t count) {
         }
         pmi.file.close();
     }
+    return unreadable;
 }
 
 FrequencyControls frequency_controls() {

@@ -23,9 +23,22 @@ std::string GETFIRSTCHR(const std::string& FFLN);
 // Case-insensitive ascending order of full path names.
 void sort_file_names(std::vector<std::string>& names);
 
+// A chosen file that could not be opened or read (it vanished, may not be
+// read, is no regular file, or the disc failed), with the I/O result code.
+// Loading goes on without it: a micro file's point keeps no data, a packed
+// file adds no points.
+struct UnreadableFile {
+    std::string name;
+    int error = 0;
+};
+
+// One message that names each file and why it could not be read.
+std::string unreadable_files_message(const std::vector<UnreadableFile>& files);
+
 struct LoadOutcome {
     // "Pack micro files" is offered: micro files, or more than one packed file.
     bool pack_button_visible = false;
+    std::vector<UnreadableFile> unreadable;
 };
 
 // Steps after the dialog's OK: the kind from the primary name, the list
@@ -34,11 +47,13 @@ struct LoadOutcome {
 LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen);
 
 // Reads micro files 1..NUMBEROFFILES into their regions of the file store
-// and decodes their setup blocks.
-void read_micro_files();
+// and decodes their setup blocks; returns the files it could not read.
+std::vector<UnreadableFile> read_micro_files();
 
-// Reads the packed micro files IMAGE_FILES[1..count] one after the other.
-void read_packed_files(int32_t count);
+// Reads the packed micro files IMAGE_FILES[1..count] one after the other;
+// returns the files it could not open or begin to read. A file that fails
+// in the middle ends the load, as damaged data does.
+std::vector<UnreadableFile> read_packed_files(int32_t count);
 
 // The frequency controls after loading: which of the four radio buttons
 // (and their group) are visible, and their captions.

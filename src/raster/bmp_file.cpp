@@ -85,12 +85,12 @@ BmpStatus failure(const std::string& what, const std::string& path) {
 
 } // namespace
 
-// Written beside the picture and renamed onto it once synced, so an
-// existing picture of that name is replaced whole or not at all.
-BmpStatus save_bmp(const Bitmap& bitmap, const std::string& path) {
+// Put in place whole once synced, so an existing picture of that name is
+// replaced whole or not at all.
+BmpStatus save_bmp(const Bitmap& bitmap, const std::string& path, Existing existing) {
     const std::vector<unsigned char> bytes = encode(bitmap);
-    const WholeFileWrite written = write_whole_file(
-        path + ".tmp-XXXXXX", path, FileMode::KeepReplaced, bytes.data(), bytes.size());
+    const WholeFileWrite written =
+        write_whole_file(path, FileMode::KeepReplaced, existing, bytes.data(), bytes.size());
     if (written)
         return {};
     const std::string reason = std::strerror(written.error);

@@ -5,6 +5,7 @@
 // plus top-down and 32-bit uncompressed files, for tests and round trips.
 
 #include "raster/bitmap.h"
+#include "support/file_beside.h"
 
 #include <string>
 
@@ -17,10 +18,11 @@ struct BmpStatus {
     explicit operator bool() const { return ok; }
 };
 
-// Writes the bitmap beside `path` and renames it into place, so a failed
-// write never leaves a half-written file under the user's name. An existing
-// file of that name is replaced without asking.
-BmpStatus save_bmp(const Bitmap& bitmap, const std::string& path);
+// Writes the bitmap as a whole new file under `path`, so a failed write
+// never leaves a half-written file under the user's name. An existing file
+// of that name is replaced without asking unless EXISTING refuses it.
+BmpStatus save_bmp(const Bitmap& bitmap, const std::string& path,
+                   Existing existing = Existing::Replace);
 
 // Reads a BMP file into `bitmap` (resized to the picture). On failure the
 // bitmap is left as it was.

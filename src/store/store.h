@@ -24,7 +24,9 @@ struct ResultStore {
     TFILEPTR STARTOFDATA;
     TFILEPTR ENDOFDATA;
     TFILEPTR FILEPTRS;
-    int32_t BLOCKSREAD;
+    // Bytes of the stream before the buffer's block: 64 bits, as a stream
+    // can run past 2 GiB.
+    int64_t BLOCKSREAD;
     T_GRCBUFFER GRC_OUT_BUF;
     int32_t GRC_OUT_COUNT;
     std::string WORKDIR;

@@ -2,8 +2,13 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vistel {
 
@@ -93,12 +98,35 @@ int ASC_REWRITE(TextFile& FILP, const std::string& FILN) {
     return code;
 }
 
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the kind
+// is then judged on the open file, so it cannot change in between.
 int A_RESET(ByteFile& FILP, const std::string& FILN) {
     FILP.close();
-    std::FILE* fp = nullptr;
-    const int code = open_file(fp, FILN, "rb");
+    errno = 0;
+    const int fd = ::open(FILN.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failure_code();
+    struct stat st {};
+    const int judged = ::fstat(fd, &st) != 0 ? failure_code() : 0;
+    if (judged != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return judged != 0 ? judged : kNotARegularFile;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* fp = ::fdopen(fd, "rb");
+    if (fp == nullptr) {
+        const int code = failure_code();
+        ::close(fd);
+        return code;
+    }
     FILP.adopt(fp);
-    return code;
+    return 0;
+}
+
+std::string io_reason(int code) {
+    if (code == kNotARegularFile)
+        return "not a regular file";
+    return std::strerror(code);
 }
 
 // Files of bytes are read and written in bytes whatever the record size,

@@ -31,6 +31,12 @@ public:
         m_fp = fp;
         m_error = 0;
     }
+    // Gives the stream back to its owner without closing it.
+    std::FILE* release() {
+        std::FILE* fp = m_fp;
+        m_fp = nullptr;
+        return fp;
+    }
 
 private:
     std::FILE* m_fp = nullptr;
@@ -61,7 +67,17 @@ private:
     int m_error = 0;
 };
 
+// The result code of opening for reading a name that is no regular file (a
+// folder, a FIFO, a device): such a file is never read, as reading one
+// can wait for ever. No errno value has it.
+inline constexpr int kNotARegularFile = 1 << 16;
+
+// The text of a result code: "not a regular file", or the system's reason.
+std::string io_reason(int code);
+
 int ASC_REWRITE(TextFile& FILP, const std::string& FILN);
+// Opens without waiting: only a regular file is opened, every other kind
+// gives kNotARegularFile.
 int A_RESET(ByteFile& FILP, const std::string& FILN);
 // When FILN cannot be created where it points, creates it in the current
 // folder instead: FILN becomes the new name and WORKING_DIR that folder.

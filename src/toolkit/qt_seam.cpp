@@ -3,6 +3,8 @@
 #include "toolkit/application.h"
 #include "toolkit/dialog_filter.h"
 #include "toolkit/dialog_folders.h"
+#include "toolkit/name_only_icons.h"
+#include "toolkit/native_file_name.h"
 #include "toolkit/qt_bridge.h"
 
 #include <QAction>
@@ -24,17 +26,24 @@ QStringList name_filters(const std::string& filter) {
     return list;
 }
 
-void prepare(QFileDialog& dialog, const std::string& title, const std::string& filter,
-             const std::string& initial_dir, const std::string& file_name) {
+// The dialog lists files by name and kind only and never reads one: Qt's
+// own dialog with the provider below, as a platform's dialog may look into
+// files to show their type.
+void prepare(QFileDialog& dialog, NameOnlyIconProvider& icons, const std::string& title,
+             const std::string& filter, const std::string& initial_dir,
+             const std::string& file_name) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
+    dialog.setIconProvider(&icons);
     if (!title.empty())
         dialog.setWindowTitle(to_qt(title));
     const QStringList filters = name_filters(filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!initial_dir.empty())
-        dialog.setDirectory(to_qt(initial_dir));
+        dialog.setDirectory(dialog_file_name(initial_dir));
     if (!file_name.empty())
-        dialog.selectFile(to_qt(file_name));
+        dialog.selectFile(dialog_file_name(file_name));
 }
 
 QString caption_or_title(const std::string& caption) {
@@ -88,16 +97,17 @@ int run_box(QMessageBox::Icon icon, MessageButtons buttons, const std::string& t
 } // namespace
 
 OpenDialogResult QtSeam::run_open_dialog(const OpenDialogRequest& request) {
+    NameOnlyIconProvider icons;
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multi_select ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
-    prepare(dialog, request.title, request.filter,
+    prepare(dialog, icons, request.title, request.filter,
             start_folder(kOpenedSetFolder, request.initial_dir), request.file_name);
     OpenDialogResult result;
     if (dialog.exec() != QDialog::Accepted)
         return result;
     for (const QString& f : dialog.selectedFiles())
-        result.files.push_back(from_qt(f));
+        result.files.push_back(native_file_name(f));
     if (result.files.empty())
         return result;
     result.accepted = true;
@@ -106,17 +116,18 @@ OpenDialogResult QtSeam::run_open_dialog(const OpenDialogRequest& request) {
 }
 
 SaveDialogResult QtSeam::run_save_dialog(const SaveDialogRequest& request) {
+    NameOnlyIconProvider icons;
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    prepare(dialog, request.title, request.filter, start_folder(request.kind, request.initial_dir),
-            request.file_name);
+    prepare(dialog, icons, request.title, request.filter,
+            start_folder(request.kind, request.initial_dir), request.file_name);
     SaveDialogResult result;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
     result.accepted = true;
-    result.file_name = from_qt(dialog.selectedFiles().front());
+    result.file_name = native_file_name(dialog.selectedFiles().front());
     remember_folder(request.kind, folder_of(result.file_name));
     const qsizetype chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     result.filter_index = chosen >= 0 ? static_cast<int>(chosen) + 1 : 1;

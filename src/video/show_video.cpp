@@ -52,37 +52,20 @@ private:
     std::vector<int32_t> m_image;
 };
 
-// The temporary beside OUT the video is written to; removed unless put in
-// place.
+// The unfinished file the video is written to, by name, as the encoders
+// take it; dropped unless put in place.
 class Beside {
 public:
-    explicit Beside(const std::string& out) : m_out(out) {
-        FileBeside made = create_beside(out + ".part-XXXXXX", out, FileMode::NewFile);
-        m_error = made.error;
-        if (made.fp != nullptr) {
-            std::fclose(made.fp);
-            m_path = made.path;
-        }
-    }
-    ~Beside() {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-    Beside(const Beside&) = delete;
-    Beside& operator=(const Beside&) = delete;
+    explicit Beside(const std::string& out)
+        : m_file(out, FileMode::NewFile, Existing::Replace), m_path(m_file.reopen_path()) {}
 
     const std::string& path() const { return m_path; }
-    int error() const { return m_error; }
-    int put_in_place() {
-        const int rc = vistel::put_in_place(m_path, m_out);
-        m_path.clear();
-        return rc;
-    }
+    int error() const { return m_file.error(); }
+    int put_in_place() { return m_file.put_in_place().error; }
 
 private:
-    std::string m_out;
+    FileBeside m_file;
     std::string m_path;
-    int m_error = 0;
 };
 
 std::vector<int32_t> frames_of(const ShowVideoOptions& o) {

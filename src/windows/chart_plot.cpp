@@ -1,15 +1,15 @@
 #include "windows/chart_plot.h"
 
-#include <QDir>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "support/file_beside.h"
 #include "views/readout/nearest_point.h"
@@ -48,10 +48,14 @@ QString axis_label(AngleMode mode) {
     return {};
 }
 
-// A name in the target's directory for writing beside it.
-QString beside(const QString& path) {
-    const QFileInfo info(path);
-    return info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
+// A PDF writer reports no failed write, so a file is taken as whole only
+// when it ends as every PDF does.
+bool ends_as_pdf(const std::string& path) {
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 6)
+        return false;
+    file.seek(file.size() - 6);
+    return file.read(6).contains("%%EOF");
 }
 
 } // namespace
@@ -215,26 +219,32 @@ std::optional<std::pair<std::size_t, std::size_t>> ChartPlot::point_at(int x, in
 }
 
 ChartWrite ChartPlot::save_png(const std::string& path, int width, int height) const {
-    const QString name = QString::fromLocal8Bit(path.c_str());
-    // QSaveFile writes beside the target and renames it into place.
-    QSaveFile file(name);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     const QImage image = m_plot->toPixmap(width, height, 1.0).toImage();
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        return {false, "cannot write " + path + ": " + file.errorString().toStdString()};
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {false, "cannot write " + path + ": the chart could not be encoded as PNG"};
+    const WholeFileWrite written =
+        write_whole_file(path, FileMode::NewFile, Existing::Replace, bytes.constData(),
+                         static_cast<std::size_t>(bytes.size()));
+    if (!written)
+        return {false, "cannot write " + path + ": " + std::strerror(written.error)};
     return {true, {}};
 }
 
 ChartWrite ChartPlot::save_pdf(const std::string& path, int width, int height) const {
-    const QString name = QString::fromLocal8Bit(path.c_str());
-    const QString part = beside(name);
-    QFile::remove(part);
-    if (!m_plot->savePdf(part, width, height, QCP::epNoCosmetic, QStringLiteral("Vistel"),
-                         QStringLiteral("RCS versus angle"))) {
-        QFile::remove(part);
-        return {false, "cannot write " + path};
-    }
-    if (put_in_place(part.toLocal8Bit().toStdString(), path) != 0)
-        return {false, "cannot write " + path};
+    // The PDF writer takes a name: it writes the unfinished file through
+    // that name, which is put in place only once the file is whole.
+    FileBeside file(path, FileMode::NewFile, Existing::Replace);
+    const std::string part = file.reopen_path();
+    if (part.empty())
+        return {false, "cannot write " + path + ": " + std::strerror(file.error())};
+    if (!m_plot->savePdf(QString::fromLocal8Bit(part.c_str()), width, height, QCP::epNoCosmetic,
+                         QStringLiteral("Vistel"), QStringLiteral("RCS versus angle")) ||
+        !ends_as_pdf(part))
+        return {false, "cannot write " + path + ": the PDF could not be written whole"};
+    if (const WholeFileWrite placed = file.put_in_place(); !placed)
+        return {false, "cannot write " + path + ": " + std::strerror(placed.error)};
     return {true, {}};
 }
 

@@ -230,6 +230,10 @@ void TForm1::FormShow() {
     ui::seam().remember_folder(ui::kOpenedSetFolder, store.WORKDIR);
     prepare_views(outcome.pack_button_visible);
     add_readout_tips(*this);
+    // Said once, when the set that could be read is shown.
+    m_unreadable = outcome.unreadable;
+    if (!m_unreadable.empty())
+        ui::seam().show_message(unreadable_files_message(m_unreadable));
 }
 
 void TForm1::open_files_at_start(std::vector<std::string> files) {

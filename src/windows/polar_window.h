@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "load/loading.h"
 #include "raster/bitmap.h"
 #include "toolkit/containers.h"
 #include "toolkit/controls.h"
@@ -81,6 +82,9 @@ public:
     // BLUE_LINE(CALCDATA, TRUE, BITMAPP, width and height of Image2).
     void redraw_plot() override;
 
+    // The chosen files the loading sequence could not read.
+    const std::vector<UnreadableFile>& unreadable_files() const { return m_unreadable; }
+
     // The layout's controls, in its order.
     ui::ImageControl Image2;
     ui::CheckBox CheckBox1;
@@ -140,6 +144,7 @@ private:
 
     bool m_loaded = false;
     std::vector<std::string> m_files_at_start;
+    std::vector<UnreadableFile> m_unreadable;
 };
 
 // The one main window of the process, while it exists.

@@ -1,27 +1,27 @@
 #include "cli_test_support.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "load/loading.h"
 #include "store/store.h"
 #include "support/join_texts.h"
 
+extern char** environ;
+
 namespace vistel::testing_cli {
 namespace {
-
-std::string quoted(const std::string& arg) {
-    std::string q = "'";
-    for (const char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,20 +43,43 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
-CliRun run_cli(const std::vector<std::string>& args) {
+// Spawned without a shell: a list of thousands of names is longer than one
+// shell command may be.
+CliRun run_cli(const std::vector<std::string>& args, const CliRunOptions& options) {
     static int serial = 0;
     const std::string base =
         (std::filesystem::temp_directory_path() /
          ("vistel-cli-run-" + std::to_string(getpid()) + "-" + std::to_string(++serial)))
             .string();
-    std::string command = quoted(VISTEL_CLI_PATH);
-    for (const auto& a : args)
-        command += join_texts(" ", quoted(a));
-    command += " >" + quoted(base + ".out") + " 2>" + quoted(base + ".err");
-    const int status = std::system(command.c_str());
+    const std::string out = options.stdout_to.empty() ? base + ".out" : options.stdout_to;
+    std::vector<std::string> words = {VISTEL_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (base + ".err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
     CliRun run;
+    if (spawned != 0)
+        return run;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+    int status = 0;
+    while (waitpid(child, &status, options.timeout_seconds > 0 ? WNOHANG : 0) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            kill(child, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_text(base + ".out");
+    if (options.stdout_to.empty())
+        run.out = read_text(base + ".out");
     run.err = read_text(base + ".err");
     std::filesystem::remove(base + ".out");
     std::filesystem::remove(base + ".err");

@@ -30,8 +30,15 @@ struct CliRun {
     std::string err;
 };
 
+struct CliRunOptions {
+    // Standard output goes here instead of into CliRun::out ("/dev/full").
+    std::string stdout_to;
+    // When set, the run is killed after this many seconds (exit code -1).
+    int timeout_seconds = 0;
+};
+
 // Runs the built vistel-cli with ARGS and collects its output.
-CliRun run_cli(const std::vector<std::string>& args);
+CliRun run_cli(const std::vector<std::string>& args, const CliRunOptions& options = {});
 
 struct LoadRun {
     bool ended = false; // the load ended the program

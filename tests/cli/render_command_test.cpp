@@ -50,6 +50,8 @@ TEST(RenderCommand, ValuesOutsideTheSetAreRefusedWithItsRange) {
         {{"full", "--freq", "0"}, full_set, 2, "--freq must lie in 1..2"},
         {{"full", "--freq", "3"}, full_set, 2, "--freq must lie in 1..2"},
         {{"full"}, rotation_set, 1, "no full picture"},
+        {{"polar", "--size", "abc"}, rotation_set, 2, "--size takes a whole number, not 'abc'"},
+        {{"hotspot", "--point", "one"}, rotation_set, 2, "--point takes a whole number, not 'one'"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"render"};

@@ -4,8 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +19,11 @@
 
 #include "files/codec.h"
 #include "files/packed_file_name.h"
+#include "files/packed_size.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/file_open.h"
+#include "testing/folders.h"
 
 namespace vistel {
 namespace {
@@ -347,11 +353,27 @@ TEST_F(DamagedPackedFileTest, ImpossibleImageStartOrLengthIsInvalidData) {
 }
 
 TEST_F(PackedFileTest, ImageBytesThatWouldOverwriteTheLastPointAreInvalidData) {
-    // Point 1's image starts far behind its rewritten setup block, so its
-    // bytes would reach into point 2's region.
+    // Point 1's image starts far behind its rewritten setup block, so point
+    // 2's bytes would reach back into point 1's region: the writer refuses
+    // to make such a file, and the reader refuses one made otherwise.
     lay_out_points({{3000, 3100}, {1, 10}}, 5);
-    const auto point1 = copy_points(1, 1);
+    const WriteResult unloadable = SAVEMICRO((dir / "refused.pmi").string());
+    EXPECT_FALSE(unloadable.ok);
+    EXPECT_NE(unloadable.message.find("point 2's image bytes would overlap those of point 1"),
+              std::string::npos)
+        << unloadable.message;
+    EXPECT_TRUE(names_in(dir).empty());
+
+    lay_out_points({{3000, 3100}, {3000, 3010}}, 5);
     const fs::path path = pack("overlap.pmi");
+    reset_store();
+    load_packed(path, 0);
+    ASSERT_FALSE(refused);
+    const auto point1 = copy_points(1, 1);
+    // Point 2's image start, just in front of its length and 997 marker.
+    auto bytes = file_bytes(path);
+    put_int(bytes, static_cast<std::size_t>(store.STARTOFDATA[2]) - 12, 1);
+    put_file(path, bytes);
     reset_store();
     expect_fatal([&] { load_packed(path, 0); }, kInvalidData);
     EXPECT_EQ(copy_points(1, 1), point1);
@@ -395,23 +417,9 @@ TEST(PackedFileName, ExtensionIsReplacedByPmi) {
         EXPECT_EQ(packed_file_name(c.chosen), c.target) << c.chosen;
 }
 
-// Restores the working directory when a test ends.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const fs::path& to) : m_saved(fs::current_path()) {
-        fs::current_path(to);
-    }
-    ~CurrentDirectory() { fs::current_path(m_saved); }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    fs::path m_saved;
-};
-
 TEST_F(PackedFileTest, TargetInAMissingDirectoryIsWrittenToTheCurrentDirectory) {
     fs::create_directory(dir / "here");
-    const CurrentDirectory cwd(dir / "here");
+    const test::CurrentDirectory cwd(dir / "here");
     const std::string here = fs::current_path().string();
     lay_out_points({{7, 120}}, 7);
     store.WORKING_DIR = "/calc/run";
@@ -489,6 +497,109 @@ TEST_F(PackedFileTest, FailedWriteKeepsTheExistingFileAndLeavesNoTemporary) {
     EXPECT_TRUE(SAVEMICRO(target.string()).ok);
     EXPECT_GT(file_bytes(target).size(), 2u * 65536);
     EXPECT_EQ(names_in(dir), std::vector<std::string>{"x.pmi"});
+}
+
+TEST_F(PackedFileTest, TheSizeWorkedOutBeforehandIsTheSizeWritten) {
+    const std::vector<std::vector<PointLayout>> sets = {
+        kMixedSet, {}, {{0, 0}}, {{12, 300}, {20, 70}}, {{9, 65536}, {9, 65536}, {9, 65536}}};
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        SCOPED_TRACE(k);
+        reset_store();
+        lay_out_points(sets[k], static_cast<int>(k));
+        store.NUMBEROFDIFFERENTMATNUMBERS = static_cast<int32_t>(k);
+        for (int32_t m = 1; m <= store.NUMBEROFDIFFERENTMATNUMBERS; ++m)
+            store.DESCRIPTIONS[m] = std::string(static_cast<std::size_t>(m * 100), 'd');
+        const PackedLayout layout = measure_packed_output();
+        EXPECT_TRUE(layout.refusal.empty()) << layout.refusal;
+        const fs::path path = pack("sized.pmi");
+        const std::vector<uint8_t> written = file_bytes(path);
+        EXPECT_EQ(layout.bytes, static_cast<int64_t>(written.size()));
+        std::vector<uint8_t> in_memory;
+        ASSERT_TRUE(pack_into_memory(in_memory).ok);
+        EXPECT_EQ(in_memory, written);
+    }
+}
+
+// The one setup copy is written for every point: 10000 materials of 512
+// characters make each block 5.4 MB, and some hundred points then outgrow
+// the file store that the file would have to be loaded back into.
+TEST_F(PackedFileTest, AFileThatCouldNotBeLoadedBackIsNotWritten) {
+    const fs::path target = dir / "x.pmi";
+    put_file(target, {'o', 'l', 'd'});
+    std::vector<PointLayout> points(120, PointLayout{9, 400});
+    lay_out_points(points, 11);
+    store.NUMBEROFDIFFERENTMATNUMBERS = 10000;
+    for (int32_t m = 1; m <= 10000; ++m)
+        store.DESCRIPTIONS[m] = std::string(512, 'm');
+    const bool first_set = store.FIRSTSET;
+    store.FIRSTSET = !first_set;
+    for (const Existing existing : {Existing::Replace, Existing::Refuse}) {
+        PackOptions options;
+        options.existing = existing;
+        const WriteResult result = SAVEMICRO(target.string(), options);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.message.find("could not be loaded back"), std::string::npos)
+            << result.message;
+        EXPECT_NE(result.message.find("file store, which holds 532545536 bytes"), std::string::npos)
+            << result.message;
+        EXPECT_EQ(file_bytes(target), (std::vector<uint8_t>{'o', 'l', 'd'}));
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"x.pmi"});
+    }
+    EXPECT_EQ(store.FIRSTSET, !first_set) << "measuring changes nothing";
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(pack_into_memory(bytes).ok);
+    EXPECT_TRUE(bytes.empty());
+
+    // A text no reader takes back.
+    reset_store();
+    lay_out_points({{9, 400}}, 12);
+    store.WORKING_DIR = std::string(600, 'w');
+    const WriteResult long_text = SAVEMICRO(target.string());
+    EXPECT_FALSE(long_text.ok);
+    EXPECT_NE(long_text.message.find("a text of 600 characters"), std::string::npos)
+        << long_text.message;
+    EXPECT_EQ(file_bytes(target), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// A stream of bytes that fails with EIO after its first LENGTH bytes.
+struct FailingStream {
+    std::vector<uint8_t> bytes;
+    std::size_t length = 0;
+    std::size_t at = 0;
+};
+
+ssize_t read_failing(void* cookie, char* buffer, std::size_t size) {
+    auto* stream = static_cast<FailingStream*>(cookie);
+    if (stream->at >= stream->length) {
+        errno = EIO;
+        return -1;
+    }
+    const std::size_t n = std::min(size, stream->length - stream->at);
+    std::memcpy(buffer, stream->bytes.data() + stream->at, n);
+    stream->at += n;
+    return static_cast<ssize_t>(n);
+}
+
+TEST_F(PackedFileTest, AReadThatFailsHalfWayIsSaidWithItsReason) {
+    lay_out_points(kMixedSet, 1);
+    const fs::path path = pack("failing.pmi");
+    FailingStream stream{file_bytes(path), static_cast<std::size_t>(MAXGRCBUF)};
+    ASSERT_GT(stream.bytes.size(), stream.length);
+    reset_store();
+    store.loading_file = "failing.pmi";
+    PackedFile pmi;
+    pmi.file.adopt(::fopencookie(&stream, "rb", {read_failing, nullptr, nullptr, nullptr}));
+    int32_t pos = 0;
+    grc_first_block(pmi, store.GRC_OUT_BUF, pos);
+    int32_t m = 0;
+    GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
+    store.NUMBEROFFILES = m;
+    int32_t err = 0;
+    const LoadStatus failed =
+        ADD_PMI_DATA(pmi, 0, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, 0);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message, "Exiting the Vistel application, the file failing.pmi could not "
+                               "be read: Input/output error.");
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/packed_file.h"
 #include "files/setup_block_builder.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "support/file_open.h"
 #include "support/join_texts.h"
 
 namespace vistel {
@@ -236,6 +239,99 @@ TEST_F(LoadingFiles, BadMicroFileEndsWithItsNumberAndCodeOne) {
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_TRUE(seam.messages[0].simple);
     EXPECT_EQ(seam.messages[0].text, "Exiting the Vistel application, wrong data in file      2");
+}
+
+// A micro file of the small block alone.
+std::string block_file(const fs::path& path) {
+    const std::vector<uint8_t> block = small_block();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(block.data()),
+               static_cast<std::streamsize>(block.size()));
+    return path.string();
+}
+
+// Fails the test by its signal instead of letting it wait for ever.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
+
+// Every kind of name that cannot be read, beside files that can. A FIFO
+// without a writer would block an open for ever; /proc/self/mem is a
+// regular file whose first byte cannot be read (EIO).
+struct Unreadables {
+    std::vector<std::string> names;
+    std::vector<UnreadableFile> expected;
+};
+
+Unreadables unreadables(const fs::path& dir, const std::string& extension) {
+    Unreadables u;
+    const std::string fifo = (dir / ("fifo" + extension)).string();
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir / ("folder" + extension)).string();
+    fs::create_directory(folder);
+    const std::string gone = (dir / ("gone" + extension)).string();
+    u.names = {fifo, folder, gone, "/proc/self/mem"};
+    u.expected = {{"/proc/self/mem", EIO},
+                  {fifo, kNotARegularFile},
+                  {folder, kNotARegularFile},
+                  {gone, ENOENT}};
+    return u;
+}
+
+void expect_unreadable(const std::vector<UnreadableFile>& got,
+                       const std::vector<UnreadableFile>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(got[k].name, want[k].name);
+        EXPECT_EQ(io_reason(got[k].error), io_reason(want[k].error)) << got[k].name;
+    }
+}
+
+TEST_F(LoadingFiles, MicroFilesThatCannotBeReadArePointsWithoutDataAndListed) {
+    const std::string a = block_file(m_dir / "a.mic");
+    const Unreadables u = unreadables(m_dir, ".mic");
+    std::vector<std::string> chosen = {a};
+    chosen.insert(chosen.end(), u.names.begin(), u.names.end());
+    chosen.push_back(a);
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard(seam);
+    const HangGuard guard_hang(20);
+    const LoadOutcome out = load_chosen_files(chose(chosen));
+    ASSERT_EQ(store.NUMBEROFFILES, 6);
+    expect_unreadable(out.unreadable, u.expected);
+    int with_data = 0;
+    for (int32_t i = 1; i <= 6; ++i)
+        with_data += store.ENDOFDATA[i] > 0 ? 1 : 0;
+    EXPECT_EQ(with_data, 2);
+    EXPECT_TRUE(seam.messages.empty()) << "the caller shows the list";
+    EXPECT_EQ(unreadable_files_message(out.unreadable),
+              "These files could not be read:\n/proc/self/mem: Input/output error\n" +
+                  u.expected[1].name + ": not a regular file\n" + u.expected[2].name +
+                  ": not a regular file\n" + u.expected[3].name + ": No such file or directory");
+}
+
+TEST_F(LoadingFiles, PackedFilesThatCannotBeReadAddNoPointsAndAreListed) {
+    const std::string a = block_file(m_dir / "a.mic");
+    ui::ScriptedSeam seam;
+    ui::SeamGuard guard(seam);
+    load_chosen_files(chose({a, a, a}));
+    const std::string packed = (m_dir / "three.pmi").string();
+    ASSERT_TRUE(SAVEMICRO(packed).ok);
+
+    reset_store();
+    const Unreadables u = unreadables(m_dir, ".pmi");
+    std::vector<std::string> chosen = {packed};
+    chosen.insert(chosen.end(), u.names.begin(), u.names.end());
+    chosen.push_back(packed);
+    const HangGuard guard_hang(20);
+    const LoadOutcome out = load_chosen_files(chose(chosen));
+    EXPECT_EQ(store.NUMBEROFFILES, 6);
+    expect_unreadable(out.unreadable, u.expected);
+    EXPECT_TRUE(seam.messages.empty());
 }
 
 TEST(LoadingControls, FrequencyButtonsFollowTheNumberOfWavelengths) {

@@ -14,6 +14,8 @@
 #include "raster/bmp_file.h"
 #include "support/fields.h"
 #include "support/number_text.h"
+#include "testing/folders.h"
+#include "testing/small_disk.h"
 #include "toolkit/application.h"
 #include "views/hotspot/film_unit.h"
 #include "views/polar/viewer_fixture.h"
@@ -285,6 +287,83 @@ TEST_F(MainWindow, PackingAsksBeforeItReplacesAFile) {
     form.Button8.click();
     EXPECT_GT(fs::file_size(path("set.pmi")), 3u);
     EXPECT_EQ(m_seam.save_requests.back().filter, "Packed micro files (*.pmi)|*.pmi");
+}
+
+// A folder that cannot take the packed file sends it into the current
+// folder; a file there is replaced only after the question, and the user is
+// told where the file went.
+TEST_F(MainWindow, PackingIntoAFolderThatCannotTakeItAsksAndSaysWhere) {
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 3, 1));
+    fs::create_directory(path("here"));
+    const test::CurrentDirectory cwd(path("here"));
+    const std::string there = fs::current_path().string() + "/x.pmi";
+    { std::ofstream{there} << "old"; }
+
+    m_seam.answer_save(path("missing/x.xyz"));
+    m_seam.answer_box(ui::kIdNo);
+    form.Button8.click();
+    ASSERT_EQ(m_seam.messages.size(), 2u);
+    EXPECT_EQ(m_seam.messages[0].text, "OK to overwrite " + there);
+    EXPECT_NE(m_seam.messages[1].text.find("it was not written"), std::string::npos)
+        << m_seam.messages[1].text;
+    EXPECT_EQ(fs::file_size(there), 3u);
+
+    m_seam.messages.clear();
+    m_seam.answer_save(path("missing/x.xyz"));
+    m_seam.answer_box(ui::kIdYes);
+    form.Button8.click();
+    ASSERT_EQ(m_seam.messages.size(), 2u);
+    EXPECT_EQ(m_seam.messages[0].text, "OK to overwrite " + there);
+    EXPECT_TRUE(m_seam.messages[1].simple);
+    EXPECT_NE(m_seam.messages[1].text.find("it was written to " + there), std::string::npos)
+        << m_seam.messages[1].text;
+    EXPECT_GT(fs::file_size(there), 3u);
+
+    // A new name there needs no question, but is said all the same.
+    fs::remove(there);
+    m_seam.messages.clear();
+    m_seam.answer_save(path("missing/x.xyz"));
+    form.Button8.click();
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_NE(m_seam.messages[0].text.find(there), std::string::npos);
+    EXPECT_TRUE(fs::exists(there));
+    EXPECT_FALSE(fs::exists(path("missing")));
+}
+
+// A read-only folder cannot take the packed file either: it goes into the
+// current folder, and the user is told so.
+TEST_F(MainWindow, PackingIntoAReadOnlyFolderSaysWhereTheFileWent) {
+    TForm1& form = start(synth(synth::SynthKind::Rotation, 3, 1));
+    test::SmallDisk disk(64);
+    VISTEL_REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(disk.make_read_only());
+    fs::create_directory(path("here"));
+    const test::CurrentDirectory cwd(path("here"));
+    const std::string there = fs::current_path().string() + "/set.pmi";
+    m_seam.answer_save(disk / "set.pmi");
+    form.Button8.click();
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messages[0].text, "The packed micro file could not be created in " +
+                                           disk.path() + "; it was written to " + there + ".");
+    EXPECT_TRUE(fs::exists(there));
+    EXPECT_TRUE(disk.entries().empty());
+}
+
+// The set that could be read is shown, and then one message names every
+// chosen file that could not be read and why.
+TEST_F(MainWindow, FilesThatCouldNotBeReadAreNamedOnceLoadingHasEnded) {
+    std::vector<std::string> files = synth(synth::SynthKind::Rotation, 4, 1);
+    fs::remove(files[1]);
+    TForm1& form = start(files);
+    EXPECT_EQ(store.NUMBEROFFILES, 4);
+    EXPECT_EQ(store.ENDOFDATA[2], 0);
+    EXPECT_GT(store.ENDOFDATA[3], 0);
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_TRUE(m_seam.messages[0].simple);
+    EXPECT_EQ(m_seam.messages[0].text,
+              "This file could not be read:\n" + files[1] + ": No such file or directory");
+    ASSERT_EQ(form.unreadable_files().size(), 1u);
+    EXPECT_TRUE(store.FILES_READ);
 }
 
 TEST_F(MainWindow, SaveKorvexIniWritesTheSetupUnderTheFiltersExtension) {

@@ -1,5 +1,7 @@
 #include "views/polar/main_commands.h"
 
+#include <optional>
+
 #include "files/packed_file.h"
 #include "files/packed_file_name.h"
 #include "files/setup_text_file.h"
@@ -14,12 +16,19 @@ namespace {
 
 constexpr const char* kPackedFilter = "Packed micro files (*.pmi)|*.pmi";
 
-// Only Yes replaces an existing file; a new name goes on at once.
-bool may_write(const std::string& name) {
-    if (!file_exists(name))
-        return true;
+bool confirms_overwrite(const std::string& name) {
     return ui::seam().message_box(ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel,
                                   overwrite_question(name), {}) == ui::kIdYes;
+}
+
+// Only Yes replaces an existing file. A new name goes on at once, and a
+// file that takes the name meanwhile is not replaced.
+std::optional<Existing> may_write(const std::string& name) {
+    if (!file_exists(name))
+        return Existing::Refuse;
+    if (confirms_overwrite(name))
+        return Existing::Replace;
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,10 +47,15 @@ void pack_micro_files_command() {
     if (!answer.accepted)
         return;
     const std::string name = packed_file_name(answer.file_name);
-    if (!may_write(name))
+    const std::optional<Existing> existing = may_write(name);
+    if (!existing)
         return;
-    const WriteResult written = SAVEMICROFILES(name);
-    if (!written.ok)
+    PackOptions options;
+    options.existing = *existing;
+    options.may_replace = confirms_overwrite;
+    const WriteResult written = SAVEMICROFILES(name, options);
+    // A file written elsewhere than chosen is always said, with where.
+    if (!written.ok || !written.written_to.empty())
         ui::seam().show_message(written.message);
 }
 
@@ -53,9 +67,10 @@ void save_setup_command() {
     if (!answer.accepted)
         return;
     const std::string name = setup_file_name(answer.file_name, answer.filter_index);
-    if (!may_write(name))
+    const std::optional<Existing> existing = may_write(name);
+    if (!existing)
         return;
-    const SetupFileResult written = SAVEKORVEXINI(name);
+    const SetupFileResult written = SAVEKORVEXINI(name, *existing);
     if (!written.ok)
         ui::seam().show_message(written.message);
 }
