@@ -42,11 +42,6 @@ constexpr unsigned kMaxThreads = 10;
 // processor and 140 on the next.
 constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
-// A pass over a picture whose dense rows lie together (the spots of a
-// hot-spot image in its middle) gives each thread this many bands spread
-// over the picture, so that every thread gets some of them.
-constexpr int kBandsPerThread = 4;
-
 // One split: lives on the caller's stack until every part has ended and no
 // kept thread holds it any more.
 //
@@ -211,11 +206,6 @@ Pool& pool() {
 
 int parallel_parts() {
     return pool().size();
-}
-
-int interleaved_parts() {
-    const int threads = pool().size();
-    return threads > 1 ? kBandsPerThread * threads : 1;
 }
 
 void run_in_parts(int parts, const std::function<void(int part)>& work) {

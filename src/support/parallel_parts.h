@@ -23,10 +23,9 @@ void run_in_parts(int parts, const std::function<void(int part)>& work);
 // the kept threads (at least 1).
 int parallel_parts();
 
-// How many parts a pass over the rows of a picture takes when some rows
-// cost much more than others: a few per thread, so that part p and the
-// parts p + parallel_parts(), p + 2 parallel_parts(), ... running on one
-// thread share its cost evenly with the others (1 without kept threads).
+// FIXME: the hot-spot decoder's part count, until the decoder asks
+// split_picture(SplitPass::HotspotDecode, ...) of support/parallel_policy.h,
+// which defines this as that pass's parts for an image of any size.
 int interleaved_parts();
 
 // The rows [first, last) of part `part` when `rows` rows are cut into

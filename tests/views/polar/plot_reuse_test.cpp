@@ -24,7 +24,7 @@ struct Outcome {
     int width = 0, height = 0;
     ui::Color brush = 0, pen = 0;
     std::vector<std::pair<int32_t, int32_t>> points;
-    PolarUnit unit;
+    PolarDrawing unit;
     float hfreq = 0.0f;
 };
 
@@ -113,10 +113,10 @@ TEST_F(PlotReuse, APlotPutBackEqualsThePlotDrawnAfreshWhateverChanged) {
         SetUp();
         draw(448);
         c.change();
-        const PolarUnit before = polar1;
+        const PolarDrawing before = polar1;
         const Outcome reused = draw(c.size);
         forget_plot();
-        polar1 = before;
+        static_cast<PolarDrawing&>(polar1) = before;
         const Outcome fresh = draw(c.size);
         expect_same(reused, fresh);
     }
