@@ -16,6 +16,7 @@
 #include "store/store.h"
 #include "support/frequency.h"
 #include "support/parallel_parts.h"
+#include "support/parallel_policy.h"
 #include "views/readout/point_files.h"
 
 namespace vistel::cli {
@@ -127,7 +128,7 @@ void print_summary() {
 std::vector<HotspotDecode> check_images() {
     const int32_t n = store.NUMBEROFFILES;
     std::vector<HotspotDecode> checked(static_cast<std::size_t>(n) + 1);
-    const int parts = parallel_parts();
+    const int parts = split_parts(SplitPass::ImageCheck, n);
     run_in_parts(parts, [&](int part) {
         const RowRange points = part_rows(n, parts, part);
         for (int32_t i = points.first + 1; i <= points.last; ++i)

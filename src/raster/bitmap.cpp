@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/parallel_parts.h"
+#include "support/parallel_policy.h"
 
 namespace vistel::ui {
 
@@ -173,8 +173,9 @@ void copy_unscaled(Bitmap& target, const Rect& d, const Bitmap& from, int dx, in
 // A copy that looks for changes reports them by tiles of this many rows and
 // columns: fine enough that the spots that change from one frame of a show
 // to the next repaint little more than themselves, coarse enough that a
-// frame gives some hundred rectangles at most.
-constexpr int kTileRows = kPartRowBlock;
+// frame gives some hundred rectangles at most. The tiles are as high as the
+// row block of the split picture passes, so that a band is whole tiles.
+constexpr int kTileRows = kPictureRowBlock;
 constexpr int kTileColumns = 64;
 
 bool pixels_equal(const Color* a, const Color* b, int n) {
@@ -220,9 +221,6 @@ void copy_changed_tiles(Bitmap& target, const Bitmap& from, const Rect& d, int d
         }
     }
 }
-
-// From this many pixels on, a comparing copy is split over threads.
-constexpr int64_t kSplitPixels = 128 * 1024;
 
 // Whether a copy compares before it writes: equal sizes in SRCCOPY from
 // another bitmap.
@@ -270,15 +268,13 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
     Area area;
     if (a.empty())
         return area;
-    const int bands = row_blocks(a.height(), kTileRows);
     // Large copies compare and copy bands of tiles at the same time, each
     // part keeping its own rectangles, joined in order afterwards.
-    const int parts = static_cast<int64_t>(a.width()) * a.height() >= kSplitPixels
-                          ? std::min(interleaved_parts(), bands)
-                          : 1;
-    std::vector<std::vector<Rect>> found(static_cast<std::size_t>(parts));
-    run_in_parts(parts, [&](int p) {
-        const RowRange mine = part_rows_in_blocks(a.height(), parts, p, kTileRows);
+    const PictureParts split = split_picture(SplitPass::PictureCopy, a.height(),
+                                             static_cast<int64_t>(a.width()) * a.height());
+    std::vector<std::vector<Rect>> found(static_cast<std::size_t>(split.parts));
+    run_in_parts(split.parts, [&](int p) {
+        const RowRange mine = split.rows_of(p);
         copy_changed_tiles(target, from, {a.left, a.top + mine.first, a.right, a.top + mine.last},
                            part.dx, part.dy, found[static_cast<std::size_t>(p)]);
     });

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "support/parallel_policy.h"
+
 namespace vistel::ui {
 
 using Color = std::uint32_t;
@@ -69,13 +71,6 @@ struct Area {
 
     bool empty() const { return rects.empty(); }
 };
-
-// Passes over a whole picture that run in parts (decoding a frame into it,
-// the comparing copy, the conversion for the screen) cut its rows at
-// multiples of this many rows, the height of the copy's tiles
-// (part_rows_in_blocks): the same part of every pass then has the same
-// rows, which the kept thread of that part finds still in its cache.
-constexpr int kPartRowBlock = 16;
 
 enum class BrushStyle { Solid, Clear };
 
@@ -136,7 +131,7 @@ public:
     Area copy_rect_changes(const Rect& dest, const Canvas& source, const Rect& src_rect);
     // One band of that copy: rows first .. last - 1 of the copied part (the
     // part of dest inside this bitmap whose source lies on the source
-    // bitmap), counted from its top, `first` a multiple of kPartRowBlock so
+    // bitmap), counted from its top, `first` a multiple of kPictureRowBlock so
     // that the band's tiles are tiles of the whole copy. For a source drawn
     // by bands of rows on several threads, each band copied by the thread
     // that drew it while its pixels are still in that core's cache. Adds the

@@ -147,6 +147,12 @@ struct ResultStore {
     THRR HRRDATA; // range-profile line per point
     TIMAG IMAGE;  // colour indices of the range-profile raster
     TIMAG OPDATA; // second raster of the range-profile window
+    // The cells of each row of HRRDATA and OPDATA that may be other than 0;
+    // those two tables are written only through the range profile's own
+    // writers, which keep these spans. Zero pages are empty spans, so a
+    // reset returns the tables and their spans together.
+    Table<CellSpan, 1, MAX_LINES> hrrdata_spans;
+    Table<CellSpan, 0, kMaxRasterRow> opdata_spans;
 };
 
 // The one store of the process.

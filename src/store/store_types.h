@@ -47,6 +47,19 @@ inline constexpr const char* BLANK_BUFFER = " ";
 // The highest row of the range-profile rasters (0..16258).
 inline constexpr int32_t kMaxRasterRow = 16258;
 
+// Cells first..end - 1 of a row of a table, counted from 0 at the row's
+// first cell. Trivial, as the store's tables must be: `CellSpan s{};` is
+// empty.
+struct CellSpan {
+    int32_t first;
+    int32_t end;
+
+    bool empty() const { return end <= first; }
+    bool within(const CellSpan& other) const {
+        return empty() || (other.first <= first && end <= other.end);
+    }
+};
+
 using T_VECTOR = Table<float, 1, 3>;
 using T_CVECTOR = Table<T_VECTOR, 1, 2>;
 using T_PLAN = Table<T_VECTOR, 1, 3>;

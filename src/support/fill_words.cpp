@@ -5,9 +5,9 @@
 namespace vistel {
 
 // A fill loop compiled for the baseline x86-64 stores 16 bytes at a time;
-// with AVX2 it stores 32, and a frame of the show, which writes a whole
-// hot-spot image in runs of up to a few hundred cells, gets a tenth faster.
-// Which one runs is chosen once, when the program is loaded.
+// with AVX2 it stores 32, which pays for the runs of up to a few hundred
+// cells that make up a hot-spot image. Which one runs is chosen once, when
+// the program is loaded.
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 __attribute__((target_clones("avx2", "default")))

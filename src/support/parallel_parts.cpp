@@ -27,25 +27,18 @@ void cpu_relax() {
 #endif
 }
 
-// Building the range profiles and a frame of the show gain from up to
-// eleven parts on a 15-core machine, now that the threads take up a split
-// without waiting on each other; with thirteen or fifteen a frame is slower
-// again, as the memory bandwidth is used up and more threads come late.
+// The split passes are bound by memory: past some ten threads the bandwidth
+// is used up, and each further thread only adds one more that can come late
+// to its part.
 constexpr unsigned kMaxThreads = 10;
 
 // A frame of the show splits three or four passes, a few hundred
 // microseconds apart; a thread that has finished a part waits this long,
 // awake, for the next one before it sleeps, so that the next split does not
-// pay the time the system takes to wake a sleeping thread (on a virtual
-// machine tens of microseconds per thread, paid by the thread that splits).
-// A time, not a number of rounds: a pause instruction takes 10 cycles on one
-// processor and 140 on the next.
+// pay the time the system takes to wake a sleeping thread, paid by the
+// thread that splits. A time, not a number of rounds: a pause instruction
+// takes ten times as long on some processors as on others.
 constexpr auto kSpinTime = std::chrono::microseconds(1000);
-
-// A pass over a picture whose dense rows lie together (the spots of a
-// hot-spot image in its middle) gives each thread this many bands spread
-// over the picture, so that every thread gets some of them.
-constexpr int kBandsPerThread = 4;
 
 // One split: lives on the caller's stack until every part has ended and no
 // kept thread holds it any more.
@@ -172,8 +165,7 @@ private:
     // A thread that sees the next split while it spins takes it up without
     // the mutex: the threads that wake to the same split would otherwise
     // queue on it, and on a contended mutex all but the first sleep in the
-    // kernel, so the last of them came to its part tens of microseconds
-    // late.
+    // kernel, so the last of them comes late to its part.
     void serve(int thread) {
         std::uint64_t seen = 0;
         for (;;) {
@@ -211,11 +203,6 @@ Pool& pool() {
 
 int parallel_parts() {
     return pool().size();
-}
-
-int interleaved_parts() {
-    const int threads = pool().size();
-    return threads > 1 ? kBandsPerThread * threads : 1;
 }
 
 void run_in_parts(int parts, const std::function<void(int part)>& work) {

@@ -23,12 +23,6 @@ void run_in_parts(int parts, const std::function<void(int part)>& work);
 // the kept threads (at least 1).
 int parallel_parts();
 
-// How many parts a pass over the rows of a picture takes when some rows
-// cost much more than others: a few per thread, so that part p and the
-// parts p + parallel_parts(), p + 2 parallel_parts(), ... running on one
-// thread share its cost evenly with the others (1 without kept threads).
-int interleaved_parts();
-
 // The rows [first, last) of part `part` when `rows` rows are cut into
 // `parts` runs of nearly equal length, in order.
 struct RowRange {

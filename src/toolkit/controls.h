@@ -54,9 +54,9 @@ public:
     // A text set from code is the field's text at once: text() gives it and
     // the change handler runs. On screen a field takes a new text from code
     // at most once per kTextInterval and the latest one at the end of it: a
-    // running show sets a few fields thousands of times a second, and Qt
-    // lays out and paints a field's text anew each time, which cost a frame
-    // of the show more than its pictures; a screen shows some 60 a second.
+    // running show sets a few fields thousands of times a second, Qt lays out
+    // and paints a field's text anew each time, and a screen shows only some
+    // 60 pictures a second.
     static constexpr std::chrono::milliseconds kTextInterval{16};
 
     std::string text() const;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "support/parallel_parts.h"
+#include "support/parallel_policy.h"
 
 namespace vistel::ui {
 
@@ -151,9 +151,9 @@ private:
         qsizetype pixels = 0;
         for (const QRect& r : target)
             pixels += static_cast<qsizetype>(r.width()) * r.height();
-        const int parts = pixels >= kSplitPixels ? interleaved_parts() : 1;
-        run_in_parts(parts, [&](int part) {
-            const RowRange mine = part_rows_in_blocks(pic.height(), parts, part, kPartRowBlock);
+        const PictureParts split = split_picture(SplitPass::ScreenConversion, pic.height(), pixels);
+        run_in_parts(split.parts, [&](int part) {
+            const RowRange mine = split.rows_of(part);
             for (const QRect& r : target)
                 convert_rows(r, std::max(r.top(), mine.first + dy),
                              std::min(r.bottom() + 1, mine.last + dy));
@@ -182,7 +182,6 @@ private:
     }
 
     static constexpr int kStripBytes = 128 * 1024;
-    static constexpr qsizetype kSplitPixels = 128 * 1024;
     ImageControl& m_owner;
     QImage m_buffer;
 };

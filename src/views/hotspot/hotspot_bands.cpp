@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/parallel_parts.h"
-#include "views/hotspot/hotspot_band_split.h"
+#include "support/parallel_policy.h"
 
 namespace vistel {
 
@@ -65,14 +65,16 @@ HotspotDecode decode_hotspot_in_bands(int32_t SFIL, const HotspotPixels* pixels,
     const HotspotPixelSink sink = pixel_sink(pixels, runs);
     const HotspotBandDrawn* band_drawn = sink.pixels ? pixels->band_drawn : nullptr;
     if (parts <= 0)
-        parts = hotspot_band_parts(runs.cols, runs.rows);
-    parts = std::min(parts, row_blocks(runs.rows, kHotspotBandRowBlock));
+        parts = split_picture(SplitPass::HotspotDecode, runs.rows,
+                              static_cast<int64_t>(runs.cols) * runs.rows)
+                    .parts;
+    parts = std::min(parts, row_blocks(runs.rows, kPictureRowBlock));
     // The last band's reader follows the runs to the end, as one reader of
     // the whole image would.
     HotspotRowsDecoded last;
     BandEnds ends(parts);
     run_in_parts(parts, [&](int part) {
-        const RowRange band = part_rows_in_blocks(runs.rows, parts, part, kHotspotBandRowBlock);
+        const RowRange band = part_rows_in_blocks(runs.rows, parts, part, kPictureRowBlock);
         const HotspotRowsDecoded rows = decode_hotspot_rows(
             runs, ends.start_for(part, {runs.first_run, 0}), band.first + 1, band.last, &sink);
         if (rows.next)

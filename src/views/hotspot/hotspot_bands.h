@@ -31,9 +31,9 @@ struct HotspotPixels {
 };
 
 // decode_hotspot_section(SFIL) with the pixels drawn, a large image decoded
-// by `parts` bands of rows at the same time (0: as many as
-// hotspot_band_parts gives). The cells, the pixels and the result do not
-// depend on the number of parts.
+// by `parts` bands of rows at the same time (0: as many as the split policy
+// gives for its size). The cells, the pixels and the result do not depend on
+// the number of parts.
 HotspotDecode decode_hotspot_in_bands(int32_t SFIL, const HotspotPixels* pixels = nullptr,
                                       int parts = 0);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/store.h"
-#include "support/parallel_parts.h"
+#include "support/parallel_policy.h"
 #include "views/hotspot/film_unit.h"
 #include "views/hotspot/hotspot_drawing.h"
 
@@ -50,10 +50,10 @@ ui::Area load_and_copy_hotspot(int32_t SFIL, ui::Bitmap& picture) {
     // A band's rectangles by its first block of rows, so that they join in
     // the order of the rows, as the whole copy gives them.
     std::vector<std::vector<ui::Rect>> bands(
-        static_cast<std::size_t>(row_blocks(std::max(r.height(), 0), ui::kPartRowBlock)));
+        static_cast<std::size_t>(row_blocks(std::max(r.height(), 0), kPictureRowBlock)));
     std::atomic<bool> copied{true};
     const HotspotBandDrawn copy_band = [&](int first, int last) {
-        const auto block = static_cast<std::size_t>(first / ui::kPartRowBlock);
+        const auto block = static_cast<std::size_t>(first / kPictureRowBlock);
         if (block >= bands.size() || !picture.canvas().copy_band_changes(
                                          r, film1.MYBITMAP.canvas(), r, first, last, bands[block]))
             copied.store(false);

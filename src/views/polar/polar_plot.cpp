@@ -11,6 +11,7 @@
 
 #include "store/store.h"
 #include "support/frequency.h"
+#include "support/parallel_policy.h"
 #include "views/polar/plot_reuse.h"
 
 namespace vistel {
@@ -40,18 +41,10 @@ int32_t current_group() {
 
 PolarUnit& polar1 = make_unit();
 
-// Asked for every point of every frame: two characters compared in place
-// rather than two comparisons with texts of unknown length.
-bool is_cross_polar(const std::string& label) {
-    return label.size() == 2 &&
-           ((label[0] == 'H' && label[1] == 'V') || (label[0] == 'V' && label[1] == 'H'));
-}
-
 void reset_polar_unit() {
     PolarScreen* screen = polar1.screen;
     polar1 = PolarUnit{};
     polar1.screen = screen;
-    forget_plot();
 }
 
 void CLEAR_IMAGE(ui::Bitmap& BITM, int32_t WDTH, int32_t HGHT) {
@@ -77,27 +70,12 @@ ui::Area UPDATE_SCREEN(const ui::Bitmap& BITMAPP) {
 
 namespace {
 
-// After a frame the picture on screen differs from the plot it was copied
-// from only in the radial line drawn on it, for as long as neither of the
-// two is written (their write marks) and the same rectangle is copied.
-struct ShownLine {
-    std::uint64_t picture_mark = 0;
-    std::uint64_t plot_mark = 0;
-    ui::Rect copied;
-    ui::Rect line;
-};
-
-ShownLine& shown_line() {
-    static ShownLine shown;
-    return shown;
-}
-
 // UPDATE_SCREEN's copy with the same pixels as its result: where only the
 // last frame's line differs, only its rectangle is compared and copied,
 // not the whole plot.
 ui::Area copy_plot_to_screen(const ui::Bitmap& BTMP) {
     ui::Bitmap& picture = polar1.screen->image2_picture();
-    const ShownLine& last = shown_line();
+    const ShownLine& last = polar1.shown;
     const bool only_line = picture.unwritten_since(last.picture_mark) &&
                            BTMP.unwritten_since(last.plot_mark) && last.copied == polar1.MYRECT &&
                            picture.canvas().copy_mode() == ui::CopyMode::SRCCOPY;
@@ -112,19 +90,15 @@ ui::Area copy_plot_to_screen(const ui::Bitmap& BTMP) {
 } // namespace
 
 PlotPointInput plot_point_input(int32_t i, float& along) {
-    PlotPointInput in{};
-    in.value = store.ENDOFDATA[i] > 0 ? store.TOTALRCS[i] : store.MINIMUMVAL;
-    in.angle = store.ELEVATION[i];
-    if (store.SELECTANG == 1.0f)
-        in.angle = along;
-    else if (store.SELECTANG == 2.0f)
-        in.angle = store.ANGLE[i];
+    const auto k = static_cast<std::size_t>(i - 1);
+    const float* table = angle_table();
+    const PlotPointInput in{PlottedValues{}(k), table ? TableAngles{table}(k) : along};
     along += store.DNSTEP_ANGLE;
     return in;
 }
 
 ui::Color curve_colour(int32_t i) {
-    return is_cross_polar(store.POL[i]) ? ui::kGreen : ui::kRed;
+    return CrossPolar{}(static_cast<std::size_t>(i - 1)) ? ui::kGreen : ui::kRed;
 }
 
 DrawnPoints drawn_points() {
@@ -132,19 +106,6 @@ DrawnPoints drawn_points() {
         return {1, store.LINR};
     const int32_t group = current_group();
     return {store.MIN_ELEVATION[group], store.MAX_ELEVATION[group]};
-}
-
-namespace {
-
-// A large set's curve takes a millisecond or more to compute and draw;
-// a few hundred points are not worth a split.
-constexpr int32_t kSplitPoints = 1024;
-constexpr int kMostParts = 4;
-
-} // namespace
-
-int curve_parts() {
-    return store.LINR >= kSplitPoints ? std::min(parallel_parts(), kMostParts) : 1;
 }
 
 void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts) {
@@ -171,32 +132,27 @@ void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts) {
 void SETPOLPLOT(THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)BTMP;
     store.HFREQ = static_cast<float>(frequency_ghz(store.WAVE_LNGT[store.FREQNR]));
-    plot_points(PDATA, WDTH, HGHT, curve_parts());
+    plot_points(PDATA, WDTH, HGHT, split_parts(SplitPass::PlotPoints, store.LINR));
 }
 
 namespace {
-
-// The curve of a set gathers around the centre: cut into a few bands of
-// rows, the middle ones would hold nearly all of its pixels. Thin bands
-// dealt out in turn give each part a share of every region.
-constexpr int kBandRows = 32;
 
 // Draws the pixels of point i and of the segment from `previous` in the
 // thin bands `part`, `part + parts`, ... that the segment's rows reach.
 void draw_in_bands(ui::Bitmap& BTMP, const THRRI& previous, const THRRI& point, ui::Color colour,
                    int part, int parts) {
     const int height = BTMP.height();
-    if (point[1] >= 0 && point[1] < height && (point[1] / kBandRows) % parts == part)
+    if (point[1] >= 0 && point[1] < height && (point[1] / kCurveBandRows) % parts == part)
         BTMP.set_pixel(point[2], point[1], colour);
     const int32_t top = std::max(std::min(previous[1], point[1]), 0);
     const int32_t bottom = std::min(std::max(previous[1], point[1]), height - 1);
     if (top > bottom)
         return;
-    const int first_band = top / kBandRows;
-    const int last_band = bottom / kBandRows;
+    const int first_band = top / kCurveBandRows;
+    const int last_band = bottom / kCurveBandRows;
     int band = first_band + ((part - first_band % parts) + parts) % parts;
     for (; band <= last_band; band += parts) {
-        const RowRange rows{band * kBandRows, std::min((band + 1) * kBandRows, height)};
+        const RowRange rows{band * kCurveBandRows, std::min((band + 1) * kCurveBandRows, height)};
         draw_segment_rows(BTMP, previous, point, colour, rows);
     }
 }
@@ -214,7 +170,7 @@ void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts) {
             previous = PDATA[i];
         }
     };
-    if (parts <= 1 || BTMP.height() < parts * kBandRows) {
+    if (parts <= 1) {
         THRRI previous = PDATA[1];
         for (int32_t i = 1; i <= store.LINR; ++i) {
             if (i < drawn.first || i > drawn.last)
@@ -232,7 +188,7 @@ void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts) {
 void PUTPOLAR(const THRRC& PDATA, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
     (void)WDTH;
     (void)HGHT;
-    draw_curve(PDATA, BTMP, curve_parts());
+    draw_curve(PDATA, BTMP, split_curve(store.LINR, BTMP.height()));
 }
 
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT) {
@@ -258,7 +214,7 @@ void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32
     const ui::Rect line{std::min(from[2], to[2]), std::min(from[1], to[1]),
                         std::max(from[2], to[2]) + 1, std::max(from[1], to[1]) + 1};
     shown.rects.push_back(line);
-    shown_line() = {picture.write_mark(), BTMP.write_mark(), polar1.MYRECT, line};
+    polar1.shown = {picture.write_mark(), BTMP.write_mark(), polar1.MYRECT, line};
     polar1.screen->refresh_image2(shown);
     polar1.screen->mark_full_analysis(store.SHOW_FIL);
 }

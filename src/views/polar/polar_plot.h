@@ -11,49 +11,13 @@
 // its bounds and its centre from the height; the bitmaps are square.
 
 #include <cstdint>
-#include <string>
 
 #include "raster/bitmap.h"
 #include "store/store_types.h"
 #include "support/parallel_parts.h"
+#include "views/polar/polar_unit.h"
 
 namespace vistel {
-
-// Where the window's plot appears: the picture of the image control Image2,
-// and the full analysis window's marker. The main window registers one;
-// without one the plot is drawn off screen only.
-class PolarScreen {
-public:
-    virtual ~PolarScreen() = default;
-    // The picture of Image2; drawing on it shows on the screen.
-    virtual ui::Bitmap& image2_picture() = 0;
-    // Repaints `area` of Image2 from its picture; the rectangles may
-    // overlap, the union is repainted.
-    virtual void refresh_image2(const ui::Area& area) = 0;
-    // SETIMAGE2POS of the full analysis window for the current point.
-    virtual void mark_full_analysis(int32_t display_number) = 0;
-};
-
-// State of the plot that lives as long as the program.
-struct PolarUnit {
-    // (0, 0, width, height) of the last bitmap cleared.
-    ui::Rect MYRECT;
-    ui::Rect SRECT;
-    // Pixel coordinate of the centre, row and column alike.
-    double CENT = 0.0;
-    // First the width of one ring in pixels, then pixels per dB.
-    double DBPRPIX = 0.0;
-    // Rows of the vertical axis ends and columns of the horizontal axis
-    // ends, found on the outer ring; kept when a redraw finds none.
-    int32_t XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
-    PolarScreen* screen = nullptr;
-};
-
-// The one plot unit of the process.
-extern PolarUnit& polar1;
-
-// The unit as at program start.
-void reset_polar_unit();
 
 // Degrees to radians, with the constant the plot has always used rather
 // than the exact value of pi / 180.
@@ -97,8 +61,6 @@ struct PlotPointInput {
     float angle;
 };
 PlotPointInput plot_point_input(int32_t i, float& along);
-// A label "HV" or "VH".
-bool is_cross_polar(const std::string& label);
 // The curve's colour at point i: green for a cross-polar point.
 ui::Color curve_colour(int32_t i);
 // The points PUTPOLAR draws: all, or during a full analysis only those of
@@ -117,8 +79,6 @@ void plot_points(THRRC& PDATA, int32_t WDTH, int32_t HGHT, int parts);
 // rows of the bitmap: each draws every point and segment in order, clipped
 // to its rows, so each pixel ends as the serial drawing leaves it.
 void draw_curve(const THRRC& PDATA, ui::Bitmap& BTMP, int parts);
-// How many parts SETPOLPLOT and PUTPOLAR use for the points in force.
-int curve_parts();
 // The complete redraw; with SETBLUE also the screen, the radial line to the
 // current point and the full analysis marker.
 void BLUE_LINE(THRRC& PDATA, bool SETBLUE, ui::Bitmap& BTMP, int32_t WDTH, int32_t HGHT);

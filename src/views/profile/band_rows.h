@@ -15,7 +15,6 @@
 
 #include "raster/bitmap.h"
 #include "store/store_types.h"
-#include "views/profile/written_spans.h"
 
 namespace vistel {
 

@@ -209,7 +209,7 @@ private:
     ui::Rect paint_band(int32_t top, const ui::Color* colours);
     void set_accepted(ProfileField field, bool accepted);
     // The parts a pass over COUNT points or rows is cut into.
-    int split_parts(int32_t count) const;
+    int profile_parts(int32_t count) const;
 
     ProfileFace& m_face;
     int32_t m_first_line = 1;

@@ -12,12 +12,12 @@
 #include "store/store.h"
 #include "support/frequency.h"
 #include "support/number_text.h"
-#include "support/parallel_parts.h"
+#include "support/parallel_policy.h"
 #include "views/profile/band_rows.h"
 #include "views/profile/convert_table.h"
 #include "views/profile/point_file_text.h"
 #include "views/profile/profile_display.h"
-#include "views/profile/written_spans.h"
+#include "views/profile/profile_tables.h"
 
 namespace vistel {
 
@@ -42,7 +42,7 @@ std::string point_polarization(int32_t point) {
 // The reset of one point: its line cleared (only the cells written before
 // can be other than 0) and its values unset.
 void reset_point(long i) {
-    clear_span(store.HRRDATA[i].data(), hrrdata_spans()[i]);
+    profile_tables::clear_line(i);
     store.DISTA[i] = -1.0f;
     store.ANGLE[i] = 0.0f;
     store.ELEVATION[i] = 0.0f;
@@ -67,9 +67,6 @@ void build_point(int32_t i, int32_t p, int32_t w) {
     const int32_t entries = std::clamp(store.NOHRRDATA[i][p][w], 0, MAX_HRR_NUMBERS);
     const T_RCSP_DATA& cells = store.PTRPRODATA[i];
     const T_RCS_DATA& values = store.RCSPRODATA[i];
-    THHL& line = store.HRRDATA[i];
-    int32_t first = NO_OF_PIXELS;
-    int32_t end = 0;
     // The entries first, then the line: the reads of one point's entries,
     // 48 bytes apart, then run ahead without waiting on stores into the
     // line whose places they give.
@@ -79,16 +76,7 @@ void build_point(int32_t i, int32_t p, int32_t w) {
         at[k] = cells[k + 1][p][w];
         value[k] = values[k + 1][p][w];
     }
-    for (int32_t k = 0; k < entries; ++k) {
-        const int32_t cell = at[k];
-        if (!THHL::contains(cell))
-            continue;
-        line[cell] = value[k];
-        first = std::min(first, cell - 1);
-        end = std::max(end, cell);
-    }
-    if (first < end)
-        hrrdata_spans()[i] = {first, end};
+    profile_tables::write_line(i, at, value, entries);
 }
 
 // Asks for the cells of a span ahead of their use: each line is a short run
@@ -133,8 +121,7 @@ void ProfileDisplay::PROCMICFILES() {
     // points are cut into runs built at the same time; each part also
     // resets a run of the points beyond the set, which hold nothing to
     // build.
-    hrrdata_spans();
-    const int parts = split_parts(points);
+    const int parts = profile_parts(points);
     run_in_parts(parts, [&](int part) {
         const RowRange built = part_rows(points, parts, part);
         for (int32_t i = built.first + 1; i <= built.last; ++i) {
@@ -158,12 +145,8 @@ void ProfileDisplay::PROCMICFILES() {
     FIND_IMAGE();
 }
 
-int ProfileDisplay::split_parts(int32_t count) const {
-    if (m_split_parts > 0)
-        return m_split_parts;
-    // A part of fewer rows than this costs more to hand out than it saves.
-    constexpr int32_t kRowsPerPart = 64;
-    return std::clamp(count / kRowsPerPart, 1, parallel_parts());
+int ProfileDisplay::profile_parts(int32_t count) const {
+    return m_split_parts > 0 ? m_split_parts : split_parts(SplitPass::ProfileRows, count);
 }
 
 void ProfileDisplay::FIND_DISPLAY_DATA() {
@@ -224,27 +207,19 @@ void ProfileDisplay::FIND_IMAGE() {
     const int32_t n = std::max(lines_shown(), 0);
     const int32_t rows = std::min(n, MAX_LINES);
     const ConvertTable& convert = convert_table();
-    WrittenSpans& written = opdata_spans();
-    const WrittenSpans& lines = hrrdata_spans();
-    const int parts = split_parts(rows);
+    const int parts = profile_parts(rows);
     run_in_parts(parts, [&](int part) {
         const RowRange shown = part_rows(rows, parts, part);
         for (int32_t j = shown.first; j < shown.last; ++j) {
             const int32_t point = m_first_line + j;
             if (j + 2 < shown.last)
-                prefetch_span(store.HRRDATA[point + 2].data(), lines[point + 2]);
-            const CellSpan span = lines[point];
-            uint8_t* out = store.OPDATA[j].data();
-            if (!written[j].within(span))
-                clear_span(out, written[j]);
-            const float* line = store.HRRDATA[point].data();
-            convert.convert(line + span.first, out + span.first, span.end - span.first);
-            if (!span.empty())
-                written[j] = span;
+                prefetch_span(store.HRRDATA[point + 2].data(),
+                              profile_tables::line_span(point + 2));
+            profile_tables::convert_line(j, point, convert);
         }
         const RowRange rest = part_rows(kMaxRasterRow + 1 - rows, parts, part);
         for (int32_t j = rows + rest.first; j < rows + rest.last; ++j)
-            clear_span(store.OPDATA[j].data(), written[j]);
+            profile_tables::clear_row(j);
     });
     DISPLAY_IMAGE(n);
     SETDISTANCE();
@@ -304,22 +279,21 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     ui::Bitmap& picture = m_face.picture_bitmap();
     const bool mirrored = m_mirror.mirrors(picture, BITMAP);
     const int32_t raster_rows = BITMAP.height();
-    const WrittenSpans& spans = opdata_spans();
     // Each band's rows are its own: the bands are cut into runs painted at
     // the same time.
-    const int parts = split_parts(layout.bands);
+    const int parts = profile_parts(layout.bands);
     run_in_parts(parts, [&](int part) {
         // Where the colours of a band go that lies below the raster.
         ui::Color off_raster[NO_OF_PIXELS];
         const RowRange run = part_rows(layout.bands, parts, part);
         for (int32_t j = run.first; j < run.last; ++j) {
             if (j + 2 < run.last)
-                prefetch_span(store.OPDATA[j + 2].data(), spans[j + 2]);
+                prefetch_span(store.OPDATA[j + 2].data(), profile_tables::row_span(j + 2));
             // The band's first row is made in place; its other rows copy it.
             const int32_t top = layout.top(j);
             uint8_t* indices = store.IMAGE[top].data();
             ui::Color* pixels = top < raster_rows ? BITMAP.row(top) : off_raster;
-            bands.compose(store.OPDATA[j].data(), spans[j], indices, pixels);
+            bands.compose(store.OPDATA[j].data(), profile_tables::row_span(j), indices, pixels);
             const int32_t end = layout.end(j);
             for (int32_t y = top; y < end; ++y) {
                 if (y > top)

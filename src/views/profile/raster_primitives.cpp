@@ -11,8 +11,8 @@
 #include "store/store.h"
 #include "views/profile/clear_if_written.h"
 #include "views/profile/profile_display.h"
+#include "views/profile/profile_tables.h"
 #include "views/profile/scale_labels.h"
-#include "views/profile/written_spans.h"
 
 namespace vistel {
 
@@ -44,9 +44,8 @@ void RESET_IM() {
 
 void RESET_IMS() {
     // Rows past MAX_LINES are never written.
-    WrittenSpans& written = opdata_spans();
     for (long y = 0; y <= MAX_LINES; ++y)
-        clear_span(store.OPDATA[y].data(), written[y]);
+        profile_tables::clear_row(y);
 }
 
 ProfileDisplay::ProfileDisplay(ProfileFace& face) : m_face(face) {}

@@ -9,11 +9,13 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "polar_fixture.h"
+#include "views/polar/plot_input_walk.h"
 #include "views/polar/plot_reuse.h"
 
 namespace vistel::polar_test {
@@ -24,7 +26,7 @@ struct Outcome {
     int width = 0, height = 0;
     ui::Color brush = 0, pen = 0;
     std::vector<std::pair<int32_t, int32_t>> points;
-    PolarUnit unit;
+    PolarDrawing unit;
     float hfreq = 0.0f;
 };
 
@@ -113,13 +115,110 @@ TEST_F(PlotReuse, APlotPutBackEqualsThePlotDrawnAfreshWhateverChanged) {
         SetUp();
         draw(448);
         c.change();
-        const PolarUnit before = polar1;
+        const PolarDrawing before = polar1;
         const Outcome reused = draw(c.size);
         forget_plot();
-        polar1 = before;
+        static_cast<PolarDrawing&>(polar1) = before;
         const Outcome fresh = draw(c.size);
         expect_same(reused, fresh);
     }
+}
+
+// Names every input the walk lists, in both angle modes.
+struct ListInputs {
+    std::set<std::string> names;
+
+    bool note(const char* name) {
+        names.insert(name);
+        return true;
+    }
+    bool point_count(const char* name, const PlotInputs&, std::size_t) { return note(name); }
+    template <class K, class V> bool scalar(const char* name, const K&, V) { return note(name); }
+    bool axis_ends(const char* name, const AxisEnds&, const AxisEnds&) { return note(name); }
+    bool summed_angles(const char* name, const std::vector<float>&, float) { return note(name); }
+    template <class K, class Entry>
+    bool entries(const char* name, const K&, plot_input::PointRun, Entry) {
+        return note(name);
+    }
+};
+
+std::set<std::string> walked_inputs() {
+    ListInputs list;
+    const PlotInputs none;
+    for (const float mode : {1.0f, 2.0f}) {
+        store.SELECTANG = mode;
+        plot_input::walk_frame(list, none, 448, 448);
+        plot_input::walk_points(list, none, {});
+    }
+    return list.names;
+}
+
+// A change of any input the walk lists, alone, keeps the kept plot from
+// being put back; the table must change every input the walk names, so an
+// input added to the drawing without a change here fails.
+TEST_F(PlotReuse, EveryInputTheWalkListsInvalidatesTheKeptPlot) {
+    const auto none = [] {};
+    const struct {
+        const char* input;
+        std::function<void()> before; // the state the plot is kept in
+        std::function<void()> change;
+        int width, height;
+    } cases[] = {
+        {"LINR", none, [] { store.LINR = 39; }, 448, 448},
+        {"width", none, none, 447, 448},
+        {"height", none, none, 448, 447},
+        {"STARTGRID", none, [] { store.STARTGRID = 0.5f; }, 448, 448},
+        {"STOPGRID", none, [] { store.STOPGRID = 59.5f; }, 448, 448},
+        {"axis ends", none, [] { polar1.XMIN += 1; }, 448, 448},
+        {"first drawn", [] { store.RUNEVALUATION = 1; }, [] { store.SHOW_FIL = 30; }, 448, 448},
+        {"last drawn", none, [] { store.RUNEVALUATION = 1; }, 448, 448},
+        {"DNSTEP_ANGLE", none, [] { store.DNSTEP_ANGLE = 9.5f; }, 448, 448},
+        {"values", none, [] { store.TOTALRCS[40] += 1.0f; }, 448, 448},
+        {"values", none, [] { store.ENDOFDATA[7] = 0; }, 448, 448},
+        {"values", [] { store.ENDOFDATA[7] = 0; }, [] { store.MINIMUMVAL = 3.0f; }, 448, 448},
+        {"table angles", [] { store.SELECTANG = 2.0f; }, [] { store.ANGLE[33] += 1.0f; }, 448, 448},
+        {"table angles", [] { store.SELECTANG = 3.0f; }, [] { store.ELEVATION[2] += 1.0f; }, 448,
+         448},
+        {"table angles", none, [] { store.SELECTANG = 2.0f; }, 448, 448},
+        {"POL", none, [] { store.POL[40] = "HV"; }, 448, 448},
+        {"POL", none, [] { store.POL[10] = "HH"; }, 448, 448},
+    };
+    std::set<std::string> changed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        SetUp();
+        c.before();
+        draw(448);
+        ASSERT_TRUE(kept_plot_matches_store(448, 448)) << "kept as drawn";
+        c.change();
+        EXPECT_FALSE(kept_plot_matches_store(c.width, c.height));
+        for (const int parts : {1, 3})
+            EXPECT_FALSE(kept_plot_matches_store(c.width, c.height, parts)) << parts << " parts";
+        EXPECT_FALSE(kept_plot_drawn_from(current_plot_inputs(c.width, c.height)));
+        changed.insert(c.input);
+    }
+    EXPECT_EQ(changed, walked_inputs());
+}
+
+// The unit's reset leaves no cache behind: no kept plot, no shown line, and
+// the screen still registered.
+TEST_F(PlotReuse, TheUnitsResetClearsItsCaches) {
+    FakeScreen screen;
+    polar1.screen = &screen;
+    ui::Bitmap bitmap;
+    BLUE_LINE(store.CALCDATA, true, bitmap, 448, 448);
+    ASSERT_TRUE(polar1.kept.valid);
+    ASSERT_NE(polar1.shown.picture_mark, 0u);
+    reset_polar_unit();
+    EXPECT_FALSE(polar1.kept.valid);
+    EXPECT_TRUE(polar1.kept.pixels.empty());
+    EXPECT_FALSE(kept_plot_matches_store(448, 448));
+    EXPECT_EQ(polar1.shown.picture_mark, 0u);
+    EXPECT_EQ(polar1.shown.plot_mark, 0u);
+    EXPECT_TRUE(polar1.shown.line.empty());
+    EXPECT_EQ(polar1.XMIN, 0);
+    EXPECT_EQ(polar1.screen, &screen);
+    polar1.screen = nullptr;
 }
 
 TEST_F(PlotReuse, AnUnchangedPlotIsPutBackAndAChangedOneIsNot) {

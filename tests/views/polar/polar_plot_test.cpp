@@ -204,7 +204,7 @@ TEST_F(PolarPlot, TheCurveInPartsEqualsTheCurveDrawnInOrder) {
             draw_segment(serial, previous, expected[i], curve_colour(i));
             previous = expected[i];
         }
-        for (int parts : {1, 2, 3, 4, 7, 15}) {
+        for (int parts : {1, 2, 3, 4, 7, 15, 20}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << parts << " parts");
             const auto got_table = std::make_unique<THRRC>();
             THRRC& got = *got_table;
