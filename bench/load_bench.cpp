@@ -25,12 +25,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_data.h"
 #include "files/packed_file.h"
 #include "load/loading.h"
+#include "on_threads.h"
+#include "page_buffer.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/parallel_parts.h"
@@ -39,6 +40,8 @@ namespace {
 
 using namespace vistel;
 using bench::BenchSet;
+using bench::on_threads;
+using bench::PageBuffer;
 using bench::SetKind;
 
 constexpr int32_t kBlock = MAXGRCBUF;
@@ -47,30 +50,6 @@ constexpr int32_t kBlock = MAXGRCBUF;
     std::perror(why.c_str());
     std::exit(2);
 }
-
-// Anonymous pages, like the store's: release() hands them back, so that the
-// next round writes into memory that reads as zero; touch() makes them all
-// resident.
-class PageBuffer {
-public:
-    explicit PageBuffer(int64_t size) : m_size(static_cast<std::size_t>(size)) {
-        m_data = static_cast<uint8_t*>(
-            mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-        if (m_data == MAP_FAILED)
-            fail("mmap");
-    }
-    ~PageBuffer() { munmap(m_data, m_size); }
-    PageBuffer(const PageBuffer&) = delete;
-    PageBuffer& operator=(const PageBuffer&) = delete;
-
-    void release() { madvise(m_data, m_size, MADV_DONTNEED); }
-    void touch() { std::memset(m_data, 1, m_size); }
-    uint8_t* data() { return m_data; }
-
-private:
-    std::size_t m_size;
-    uint8_t* m_data;
-};
 
 void load(const ui::OpenDialogResult& chosen) {
     try {
@@ -187,17 +166,6 @@ void before_round(benchmark::State& state, PageBuffer& buffer, Pages pages) {
     state.PauseTiming();
     buffer.release();
     state.ResumeTiming();
-}
-
-// Runs share(k) for k in 0 .. threads - 1 on threads of their own, the
-// calling thread taking share 0.
-void on_threads(int threads, const std::function<void(int)>& share) {
-    std::vector<std::thread> others;
-    for (int k = 1; k < threads; ++k)
-        others.emplace_back(share, k);
-    share(0);
-    for (std::thread& t : others)
-        t.join();
 }
 
 // The first file of each of `threads` contiguous shares of nearly the same
