@@ -138,15 +138,23 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
 namespace {
 
 // Threads that make pages resident ahead of the reading, of the threads the
-// process may use beside the reading one: up to two for the per-point
-// tables (two keep ahead of the reading, more only wait for it), the rest
-// for the file store, which takes more pages.
-int point_table_threads() {
+// process may use beside the reading one. Micro files: the threads that
+// read the files ahead fill the file store themselves; of the rest, up to
+// two for the per-point tables (two keep ahead of the reading, more only
+// wait for it). A packed file: up to two for the file store, whose pages
+// the reading fills first, then up to two for the tables. More threads
+// making pages resident at the same time only contend for the kernel's
+// lists of free pages: eight for the file store took twice as long as two.
+int micro_point_table_threads() {
     return std::min(2, (parallel_parts() - 1) / 2);
 }
 
-int file_store_threads() {
-    return parallel_parts() - 1 - point_table_threads();
+int packed_file_store_threads() {
+    return std::min(2, parallel_parts() - 1);
+}
+
+int packed_point_table_threads() {
+    return std::min(2, parallel_parts() - 1 - packed_file_store_threads());
 }
 
 // A packed file's points are read in slices of this many, so that the
@@ -166,8 +174,9 @@ std::vector<std::string> chosen_files(int32_t count) {
 void read_micro_files() {
     // Each region lies two bytes behind the one before.
     MicroFileReads reads(chosen_files(store.NUMBEROFFILES), store.FILEBUFFERS.at_ptr(1), 2,
-                         MAXGRCBUF, parallel_parts());
-    PointTablePrefault tables(point_table_threads());
+                         MAXGRCBUF,
+                         getenv("MR_THREADS") ? atoi(getenv("MR_THREADS")) : parallel_parts());
+    PointTablePrefault tables(micro_point_table_threads());
     tables.points(store.NUMBEROFFILES);
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
         store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
@@ -194,8 +203,8 @@ void read_micro_files() {
 void read_packed_files(int32_t count) {
     // A packed file's points take about its size in the file store (its
     // image bytes and setup blocks), the next file's begin four bytes behind.
-    const FileStorePrefault prefault(chosen_files(count), 4, file_store_threads());
-    PointTablePrefault tables(point_table_threads());
+    const FileStorePrefault prefault(chosen_files(count), 4, packed_file_store_threads());
+    PointTablePrefault tables(packed_point_table_threads());
     store.NUMBEROFFILES = 0;
     int32_t offset = 0;
     for (int32_t k = 1; k <= count; ++k) {
