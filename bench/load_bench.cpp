@@ -1,13 +1,14 @@
 // Loading a result set (micro files, or their packed file) and packing it,
-// each beside its floor measured in the same run: plain reads of the same
-// files into a buffer, and plain writes of the same number of bytes to a
-// file. bench/run prints the ratios.
+// each beside its floor measured in the same run: reads of the same files
+// into a buffer, and plain writes of the same number of bytes to a file.
+// bench/run prints the ratios; every benchmark counts the process's CPU
+// time beside the elapsed time.
 //
 // The store is emptied (reset_store) before every load, so each load lands
 // in pages the process has not touched, as the one load of a viewer run
-// does; the read floors land in fresh pages too. The "Resident" floors read
-// into pages made resident beforehand: the difference is what the system
-// charges for handing out memory, which no loader avoids.
+// does. The read floors read by as many threads as the loader may use, each
+// a contiguous share, into fresh pages too; the "Resident" references read
+// on one thread into pages made resident beforehand.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,19 +21,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench_data.h"
 #include "files/packed_file.h"
 #include "load/loading.h"
+#include "on_threads.h"
+#include "page_buffer.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
+#include "support/parallel_parts.h"
 
 namespace {
 
 using namespace vistel;
 using bench::BenchSet;
+using bench::on_threads;
+using bench::PageBuffer;
 using bench::SetKind;
 
 constexpr int32_t kBlock = MAXGRCBUF;
@@ -41,30 +50,6 @@ constexpr int32_t kBlock = MAXGRCBUF;
     std::perror(why.c_str());
     std::exit(2);
 }
-
-// Anonymous pages, like the store's: release() hands them back, so that the
-// next round writes into memory that reads as zero; touch() makes them all
-// resident.
-class PageBuffer {
-public:
-    explicit PageBuffer(int64_t size) : m_size(static_cast<std::size_t>(size)) {
-        m_data = static_cast<uint8_t*>(
-            mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-        if (m_data == MAP_FAILED)
-            fail("mmap");
-    }
-    ~PageBuffer() { munmap(m_data, m_size); }
-    PageBuffer(const PageBuffer&) = delete;
-    PageBuffer& operator=(const PageBuffer&) = delete;
-
-    void release() { madvise(m_data, m_size, MADV_DONTNEED); }
-    void touch() { std::memset(m_data, 1, m_size); }
-    uint8_t* data() { return m_data; }
-
-private:
-    std::size_t m_size;
-    uint8_t* m_data;
-};
 
 void load(const ui::OpenDialogResult& chosen) {
     try {
@@ -130,19 +115,33 @@ private:
     double m_user_ms = 0.0, m_sys_ms = 0.0, m_faults = 0.0;
 };
 
+// CPU time of the calling thread.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Loads CHOSEN from an empty store each round, as the viewer's one load does.
 void load_rounds(benchmark::State& state, const ui::OpenDialogResult& chosen) {
     ui::ScriptedSeam seam;
     ui::SeamGuard guard(seam);
     Usage usage(state);
+    double main_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         reset_store();
         state.ResumeTiming();
         usage.begin();
+        const double before = thread_cpu_ms();
         load(chosen);
+        main_ms += thread_cpu_ms() - before;
         usage.end();
     }
+    // The loading thread's CPU time: the part of the load no other thread
+    // can take.
+    state.counters["main_ms"] =
+        main_ms / std::max<double>(1.0, static_cast<double>(state.iterations()));
 }
 
 void BM_LoadMicroFiles(benchmark::State& state, SetKind kind) {
@@ -169,32 +168,58 @@ void before_round(benchmark::State& state, PageBuffer& buffer, Pages pages) {
     state.ResumeTiming();
 }
 
-// Each file read whole, one region after the other with the loader's
-// two-byte gaps.
-void read_micro_floor(benchmark::State& state, SetKind kind, Pages pages) {
+// The first file of each of `threads` contiguous shares of nearly the same
+// number of bytes, and the end.
+std::vector<std::size_t> byte_shares(const std::vector<int64_t>& place, int64_t total,
+                                     int threads) {
+    std::vector<std::size_t> first;
+    std::size_t i = 0;
+    for (int k = 0; k < threads; ++k) {
+        first.push_back(i);
+        while (i < place.size() && place[i] < total * (k + 1) / threads)
+            ++i;
+    }
+    first.push_back(place.size());
+    return first;
+}
+
+// Each file read whole into its place, one region after the other with the
+// loader's two-byte gaps: the places are worked out before the timing. The
+// floor reads by as many threads as the loader may use, each a contiguous
+// share of the files, into fresh pages; the reference reads on one thread
+// into resident pages.
+void read_micro_floor(benchmark::State& state, SetKind kind, Pages pages, int threads) {
     const BenchSet set = bench::bench_set(kind);
-    const auto room = set.micro_bytes + 2 * static_cast<int64_t>(set.files.size()) + kBlock;
-    PageBuffer buffer(room);
+    std::vector<int64_t> place;
+    int64_t at = 0;
+    for (const std::string& name : set.files) {
+        place.push_back(at);
+        at += static_cast<int64_t>(std::filesystem::file_size(name)) + 2;
+    }
+    const std::vector<std::size_t> first = byte_shares(place, at, threads);
+    PageBuffer buffer(at + kBlock);
     prepare(buffer, pages);
     Usage usage(state);
     for (auto _ : state) {
         before_round(state, buffer, pages);
         usage.begin();
-        int64_t at = 0;
-        for (const std::string& name : set.files)
-            at += read_file(name, buffer.data() + at, kBlock) + 2;
+        on_threads(threads, [&](int k) {
+            for (std::size_t i = first[static_cast<std::size_t>(k)];
+                 i < first[static_cast<std::size_t>(k) + 1]; ++i)
+                read_file(set.files[i], buffer.data() + place[i], kBlock);
+        });
         usage.end();
-        benchmark::DoNotOptimize(at);
     }
     count_bytes(state, set.micro_bytes);
+    state.counters["threads"] = threads;
 }
 
 void BM_FloorReadMicroFiles(benchmark::State& state, SetKind kind) {
-    read_micro_floor(state, kind, Pages::Fresh);
+    read_micro_floor(state, kind, Pages::Fresh, parallel_parts());
 }
 
 void BM_FloorReadMicroFilesResident(benchmark::State& state, SetKind kind) {
-    read_micro_floor(state, kind, Pages::Resident);
+    read_micro_floor(state, kind, Pages::Resident, 1);
 }
 
 void BM_LoadPackedFile(benchmark::State& state, SetKind kind) {
@@ -204,26 +229,41 @@ void BM_LoadPackedFile(benchmark::State& state, SetKind kind) {
     reset_store();
 }
 
-void read_packed_floor(benchmark::State& state, SetKind kind, Pages pages) {
+// The packed file read in contiguous shares with pread.
+void read_packed_floor(benchmark::State& state, SetKind kind, Pages pages, int threads) {
     const BenchSet set = bench::bench_set(kind);
     PageBuffer buffer(set.packed_bytes + kBlock);
     prepare(buffer, pages);
+    const int fd = open(set.packed.c_str(), O_RDONLY);
+    if (fd < 0)
+        fail(set.packed);
     Usage usage(state);
     for (auto _ : state) {
         before_round(state, buffer, pages);
         usage.begin();
-        benchmark::DoNotOptimize(read_file(set.packed, buffer.data(), set.packed_bytes));
+        on_threads(threads, [&](int k) {
+            const int64_t end = set.packed_bytes * (k + 1) / threads;
+            for (int64_t at = set.packed_bytes * k / threads; at < end;) {
+                const auto want = static_cast<std::size_t>(std::min<int64_t>(end - at, kBlock));
+                const ssize_t n = pread(fd, buffer.data() + at, want, at);
+                if (n <= 0)
+                    break;
+                at += n;
+            }
+        });
         usage.end();
     }
+    close(fd);
     count_bytes(state, set.packed_bytes);
+    state.counters["threads"] = threads;
 }
 
 void BM_FloorReadPackedFile(benchmark::State& state, SetKind kind) {
-    read_packed_floor(state, kind, Pages::Fresh);
+    read_packed_floor(state, kind, Pages::Fresh, parallel_parts());
 }
 
 void BM_FloorReadPackedFileResident(benchmark::State& state, SetKind kind) {
-    read_packed_floor(state, kind, Pages::Resident);
+    read_packed_floor(state, kind, Pages::Resident, 1);
 }
 
 // Every write round starts with nothing of an earlier round still on its
@@ -293,8 +333,12 @@ void BM_FloorWritePackedBytes(benchmark::State& state, SetKind kind) {
 #define VISTEL_SET_BENCHMARK(fn)                                                                   \
     BENCHMARK_CAPTURE(fn, rotation, SetKind::Rotation)                                             \
         ->Unit(benchmark::kMillisecond)                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
         ->UseRealTime();                                                                           \
-    BENCHMARK_CAPTURE(fn, full, SetKind::Full)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_CAPTURE(fn, full, SetKind::Full)                                                     \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
+        ->UseRealTime()
 
 VISTEL_SET_BENCHMARK(BM_LoadMicroFiles);
 VISTEL_SET_BENCHMARK(BM_FloorReadMicroFiles);

@@ -1,6 +1,7 @@
-// What a split over the kept threads costs by itself: right after another
-// split (the threads are still awake), and after a pause long enough for
-// them to have gone to sleep.
+// What a split over the kept threads costs by itself: back to back with
+// the split before, and after a pause. The kept threads sleep between
+// splits either way; the pause lets the processors they ran on go idle,
+// and waking a thread there costs more.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,13 +15,16 @@ namespace {
 using vistel::parallel_parts;
 using vistel::run_in_parts;
 
-void BM_SplitAwake(benchmark::State& state) {
+void BM_SplitBackToBack(benchmark::State& state) {
     std::atomic<int> sum{0};
     for (auto _ : state)
         run_in_parts(parallel_parts(), [&](int part) { sum.fetch_add(part); });
     benchmark::DoNotOptimize(sum.load());
 }
-BENCHMARK(BM_SplitAwake)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SplitBackToBack)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_SplitAfterPause(benchmark::State& state) {
     std::atomic<int> sum{0};
@@ -32,7 +36,10 @@ void BM_SplitAfterPause(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum.load());
 }
-BENCHMARK(BM_SplitAfterPause)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SplitAfterPause)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Parts of 20 microseconds of work each, one per thread, split after split
 // as a frame of the show splits: the time over 20 microseconds is what
@@ -46,6 +53,6 @@ void BM_SplitOfWork(benchmark::State& state) {
             }
         });
 }
-BENCHMARK(BM_SplitOfWork)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SplitOfWork)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -1,9 +1,13 @@
 // Preparing the views after loading, and one frame of the show, through the
-// viewer's own windows on Qt's offscreen platform, each beside its floor in
-// the same run: writing the profile lines and the raster once, and writing
-// the frame's pixels once. The viewer is started once per benchmark on the
-// packed file of a bench set (bench_data.h), whose hot-spot images are
-// 1024 x 746; its pictures then stay resident, and so do the floors'.
+// viewer's own windows (on Qt's offscreen platform, or on Xvfb when bench/run
+// says so), each beside its floors in the same run: the pixels and cells
+// the path writes, written once, by as many threads as the code may use and
+// by one thread. The viewer is started once per benchmark on the packed
+// file of a bench set (bench_data.h), whose hot-spot images are 1024 x 746;
+// its pictures then stay resident. The preparation's floors write into
+// fresh pages, as the one preparation of a viewer run does; the frame's
+// into resident ones, as every frame after the first does. Every benchmark
+// counts the process's CPU time beside the elapsed time.
 
 #include <benchmark/benchmark.h>
 
@@ -14,15 +18,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench_data.h"
 #include "load/loading.h"
+#include "on_threads.h"
+#include "page_buffer.h"
 #include "raster/ui_seam.h"
 #include "store/store.h"
 #include "support/number_text.h"
+#include "support/parallel_parts.h"
 #include "toolkit/application.h"
 #include "views/full/full_unit.h"
 #include "views/hotspot/film_unit.h"
@@ -40,6 +46,8 @@ namespace {
 
 using namespace vistel;
 using bench::BenchSet;
+using bench::on_threads;
+using bench::PageBuffer;
 using bench::SetKind;
 
 // The viewer's pump: the toolkit handles what is pending, as in the viewer.
@@ -125,39 +133,50 @@ void BM_PrepareViews(benchmark::State& state, SetKind kind) {
     state.counters["points"] = store.NUMBEROFFILES;
 }
 
-// What a user waits for: the viewer started on the packed file, from
-// choosing the file to all views shown, in a store whose pages are fresh.
-void BM_OpenSet(benchmark::State& state, SetKind kind) {
-    const BenchSet set = bench::bench_set(kind);
-    for (auto _ : state) {
-        std::optional<Viewer> viewer;
-        viewer.emplace(set);
-        state.PauseTiming();
-        viewer.reset();
-        state.ResumeTiming();
-    }
-}
-
-// The profile line of every point and every pixel of the raster that
-// shows them, written once.
-void BM_FloorWriteProfilesAndRaster(benchmark::State& state, SetKind kind) {
-    const BenchSet set = bench::bench_set(kind);
-    const auto points = static_cast<std::size_t>(set.files.size());
-    std::vector<float> lines(points * NO_OF_PIXELS, 0.0f);
-    std::vector<ui::Color> raster((points + 40) * NO_OF_PIXELS, 0);
-    float value = 1.0f;
-    for (auto _ : state) {
-        std::fill(lines.begin(), lines.end(), value);
-        std::fill(raster.begin(), raster.end(), static_cast<ui::Color>(value));
-        benchmark::DoNotOptimize(lines.data());
-        benchmark::DoNotOptimize(raster.data());
-        value += 1.0f;
-    }
-}
-
 constexpr int kHotspotCols = 1024;
 constexpr int kHotspotRows = 746;
 constexpr int kPlotSize = 448;
+
+// Writes `bytes` bytes at `at` with `threads` threads, each a contiguous
+// share.
+void write_shares(uint8_t* at, std::size_t bytes, int threads, unsigned char byte) {
+    on_threads(threads, [&](int k) {
+        const std::size_t first = bytes * static_cast<std::size_t>(k) / threads;
+        const std::size_t last = bytes * (static_cast<std::size_t>(k) + 1) / threads;
+        std::memset(at + first, byte, last - first);
+    });
+}
+
+// What the preparation writes, written once into fresh pages: the profile
+// line of every point, every pixel of the raster that shows them, and the
+// first hot-spot image's cells and pixels and the plot's pixels.
+void BM_FloorWritePreparation(benchmark::State& state, SetKind kind, int threads) {
+    const BenchSet set = bench::bench_set(kind);
+    const auto points = static_cast<std::size_t>(set.files.size());
+    const std::size_t bytes = (points * NO_OF_PIXELS + (points + 40) * NO_OF_PIXELS +
+                               2 * static_cast<std::size_t>(kHotspotCols) * kHotspotRows +
+                               static_cast<std::size_t>(kPlotSize) * kPlotSize) *
+                              4;
+    PageBuffer pages(static_cast<int64_t>(bytes));
+    unsigned char byte = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pages.release();
+        state.ResumeTiming();
+        write_shares(pages.data(), bytes, threads, byte++);
+        benchmark::DoNotOptimize(pages.data());
+    }
+    state.counters["threads"] = threads;
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_FloorWritePreparationParallel(benchmark::State& state, SetKind kind) {
+    BM_FloorWritePreparation(state, kind, parallel_parts());
+}
+
+void BM_FloorWritePreparationOneThread(benchmark::State& state, SetKind kind) {
+    BM_FloorWritePreparation(state, kind, 1);
+}
 
 // "Step one forward": the next point's hot-spot image decoded, drawn and
 // shown, the polar plot redrawn with its radial line, and the band of the
@@ -206,30 +225,39 @@ void BM_ShowFrameParts1024x746(benchmark::State& state) {
                                benchmark::Counter::kAvgIterations);
 }
 
-// Writes every byte of `values`, one byte repeated. For memory that fits in
-// the caches a loop of the compiler's own (std::fill) stores 16 bytes a
-// cycle at best, and half that when the loop happens to straddle a 64-byte
-// line, which moved the frame's floor twofold from one build to the next;
-// the C library's memset writes at the speed the caches take.
-template <typename T> void write_all(std::vector<T>& values, unsigned char byte) {
-    std::memset(values.data(), byte, values.size() * sizeof(T));
-    benchmark::DoNotOptimize(values.data());
-}
-
-// The pixels of one frame written once: the hot-spot image, the plot, and
-// the two bands of the range profile (the old one restored, the new one
-// tinted), a new byte every round.
-void BM_FloorWriteFramePixels1024x746(benchmark::State& state) {
-    std::vector<ui::Color> hotspot(static_cast<std::size_t>(kHotspotCols) * kHotspotRows, 0);
-    std::vector<ui::Color> plot(static_cast<std::size_t>(kPlotSize) * kPlotSize, 0);
-    std::vector<ui::Color> bands(2 * static_cast<std::size_t>(NO_OF_PIXELS), 0);
+// The cells and pixels of one frame written once into resident memory: the
+// hot-spot image's cells and pixels, the plot, and the two bands of the
+// range profile (the old one restored, the new one tinted), a new byte
+// every round. With memset: for memory that fits in the caches a loop of
+// the compiler's own stores 16 bytes a cycle at best, and half that when
+// the loop happens to straddle a 64-byte line, which moved this floor
+// twofold from one build to the next.
+void BM_FloorWriteFrame(benchmark::State& state, int threads) {
+    const std::size_t bytes = (2 * static_cast<std::size_t>(kHotspotCols) * kHotspotRows +
+                               static_cast<std::size_t>(kPlotSize) * kPlotSize +
+                               2 * static_cast<std::size_t>(NO_OF_PIXELS)) *
+                              4;
+    std::vector<uint8_t> frame(bytes, 0);
     unsigned char byte = 1;
     for (auto _ : state) {
-        write_all(hotspot, byte);
-        write_all(plot, byte);
-        write_all(bands, byte);
+        // The kept threads, as a frame that splits would use them.
+        run_in_parts(threads, [&](int k) {
+            const std::size_t first = bytes * static_cast<std::size_t>(k) / threads;
+            const std::size_t last = bytes * (static_cast<std::size_t>(k) + 1) / threads;
+            std::memset(frame.data() + first, byte, last - first);
+        });
+        benchmark::DoNotOptimize(frame.data());
         ++byte;
     }
+    state.counters["threads"] = threads;
+}
+
+void BM_FloorWriteFrameOneThread1024x746(benchmark::State& state) {
+    BM_FloorWriteFrame(state, 1);
+}
+
+void BM_FloorWriteFrameParallel1024x746(benchmark::State& state) {
+    BM_FloorWriteFrame(state, parallel_parts());
 }
 
 // The steps of a frame and of the preparation one at a time, on the
@@ -305,27 +333,25 @@ void BM_Step(benchmark::State& state) {
     state.SetLabel(step_name(step));
 }
 
+#define VISTEL_VIEW_BENCHMARK(b)                                                                   \
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+
 BENCHMARK(BM_Step)
     ->DenseRange(0, static_cast<int>(Step::FirstHotspot))
     ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PrepareViews, rotation, SetKind::Rotation)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PrepareViews, full, SetKind::Full)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, rotation, SetKind::Rotation)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_FloorWriteProfilesAndRaster, full, SetKind::Full)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_OpenSet, rotation, SetKind::Rotation)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_ShowFrame1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ShowFrameParts1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FloorWriteFramePixels1024x746)->Unit(benchmark::kMillisecond)->UseRealTime();
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_PrepareViews, rotation, SetKind::Rotation));
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_PrepareViews, full, SetKind::Full));
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_FloorWritePreparationParallel, rotation,
+                                        SetKind::Rotation));
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_FloorWritePreparationParallel, full, SetKind::Full));
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_FloorWritePreparationOneThread, rotation,
+                                        SetKind::Rotation));
+VISTEL_VIEW_BENCHMARK(BENCHMARK_CAPTURE(BM_FloorWritePreparationOneThread, full, SetKind::Full));
+VISTEL_VIEW_BENCHMARK(BENCHMARK(BM_ShowFrame1024x746));
+VISTEL_VIEW_BENCHMARK(BENCHMARK(BM_ShowFrameParts1024x746));
+VISTEL_VIEW_BENCHMARK(BENCHMARK(BM_FloorWriteFrameOneThread1024x746));
+VISTEL_VIEW_BENCHMARK(BENCHMARK(BM_FloorWriteFrameParallel1024x746));
 
 } // namespace

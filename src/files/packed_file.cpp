@@ -131,7 +131,7 @@ LoadStatus read_point(PackedFile& pmi, int32_t i, T_GRCBUFFER& buf, PTRT_FILEBUF
 
 LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
                         T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
-                        int32_t& DATAERR, int32_t OLDFCOUNT) {
+                        int32_t& DATAERR, int64_t OLDFCOUNT) {
     if (NOOLDFILES < 0 ||
         static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED > static_cast<int64_t>(MAX_LINES))
         return load_limit("number of points " +

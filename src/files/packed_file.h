@@ -22,7 +22,7 @@ namespace vistel {
 [[nodiscard]] LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES,
                                       int32_t NOFILESINPACKED, T_GRCBUFFER& GRC_BUF,
                                       PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT, int32_t& DATAERR,
-                                      int32_t OLDFCOUNT);
+                                      int64_t OLDFCOUNT);
 
 // Why the stream of a packed file ran out before its contents did: the
 // reason a read failed ("Exiting the Vistel application, the file NAME could

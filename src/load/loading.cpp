@@ -11,11 +11,14 @@
 #include "files/packed_file.h"
 #include "files/setup_block.h"
 #include "store/file_store_prefault.h"
+#include "store/micro_file_reads.h"
+#include "store/point_table_prefault.h"
 #include "store/store.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
 #include "support/join_texts.h"
 #include "support/number_text.h"
+#include "support/parallel_parts.h"
 
 namespace vistel {
 namespace {
@@ -132,6 +135,30 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
 
 namespace {
 
+// Threads that make pages resident ahead of the reading, of the threads the
+// process may use beside the reading one. Micro files: the threads that
+// read the files ahead fill the file store themselves; of the rest, up to
+// two for the per-point tables (two keep ahead of the reading, more only
+// wait for it). A packed file: up to two for the file store, whose pages
+// the reading fills first, then up to two for the tables. More threads
+// making pages resident at the same time only contend for the kernel's
+// lists of free pages: eight for the file store took twice as long as two.
+int micro_point_table_threads() {
+    return std::min(2, (parallel_parts() - 1) / 2);
+}
+
+int packed_file_store_threads() {
+    return std::min(2, parallel_parts() - 1);
+}
+
+int packed_point_table_threads() {
+    return std::min(2, parallel_parts() - 1 - packed_file_store_threads());
+}
+
+// A packed file's points are read in slices of this many, so that the
+// threads of the per-point tables hear how far the reading got.
+constexpr int32_t kPointsPerSlice = 64;
+
 std::vector<std::string> chosen_files(int32_t count) {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(std::max(count, 0)));
@@ -153,19 +180,19 @@ std::string unreadable_files_message(const std::vector<UnreadableFile>& files) {
 std::vector<UnreadableFile> read_micro_files() {
     std::vector<UnreadableFile> unreadable;
     // Each region lies two bytes behind the one before.
-    const FileStorePrefault prefault(chosen_files(store.NUMBEROFFILES), 2);
+    MicroFileReads reads(chosen_files(store.NUMBEROFFILES), store.FILEBUFFERS.at_ptr(1), 2,
+                         MAXGRCBUF, parallel_parts());
+    PointTablePrefault tables(micro_point_table_threads());
+    tables.points(store.NUMBEROFFILES);
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
-        ByteFile file;
+        store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
         // A file that vanished or cannot be read since the dialog stays a
         // point without data, like an empty one, and is named afterwards.
-        const int opened = A_RESET(file, store.IMAGE_FILES[i]);
-        store.ENDOFDATA[i] = 0;
-        store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
-        if (file.is_open())
-            store.ENDOFDATA[i] =
-                file.read(store.FILEBUFFERS.at_ptr(store.STARTOFDATA[i] + 1), MAXGRCBUF);
-        if (const int error = opened != 0 ? opened : file.last_error(); error != 0) {
-            unreadable.push_back({store.IMAGE_FILES[i], error});
+        const MicroFileRead got = reads.read(static_cast<std::size_t>(i - 1),
+                                             store.FILEBUFFERS.at_ptr(store.STARTOFDATA[i] + 1));
+        store.ENDOFDATA[i] = got.count;
+        if (got.error != 0) {
+            unreadable.push_back({store.IMAGE_FILES[i], got.error});
             store.ENDOFDATA[i] = 0;
         }
         if (store.ENDOFDATA[i] > 0) {
@@ -180,7 +207,7 @@ std::vector<UnreadableFile> read_micro_files() {
                 ui::seam().end_program(1);
             }
         }
-        file.close();
+        tables.read_up_to(i);
     }
     return unreadable;
 }
@@ -189,7 +216,8 @@ std::vector<UnreadableFile> read_packed_files(int32_t count) {
     std::vector<UnreadableFile> unreadable;
     // A packed file's points take about its size in the file store (its
     // image bytes and setup blocks), the next file's begin four bytes behind.
-    const FileStorePrefault prefault(chosen_files(count), 4);
+    const FileStorePrefault prefault(chosen_files(count), 4, packed_file_store_threads());
+    PointTablePrefault tables(packed_point_table_threads());
     store.NUMBEROFFILES = 0;
     store.packed_file_count = count;
     int32_t offset = 0;
@@ -224,9 +252,18 @@ std::vector<UnreadableFile> read_packed_files(int32_t count) {
                                 std::to_string(MAX_LINES)));
         store.NUMBEROFFILES = before + m;
         if (m > 0) {
+            tables.points(store.NUMBEROFFILES);
             int32_t err = 0;
-            end_load_on(ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err,
-                                     offset));
+            // A slice goes on in the stream where the one before stopped:
+            // the stream's count of bytes read stays as it is.
+            for (int32_t done = 0; done < m;) {
+                const int32_t slice = std::min(kPointsPerSlice, m - done);
+                end_load_on(ADD_PMI_DATA(pmi, before + done, slice, store.GRC_OUT_BUF,
+                                         store.FILEBUFFERS, pos, err,
+                                         done == 0 ? offset : store.BLOCKSREAD));
+                done += slice;
+                tables.read_up_to(before + done);
+            }
             const int32_t last = store.NUMBEROFFILES;
             offset = store.STARTOFDATA[last] + store.ENDOFDATA[last] + 4;
         }

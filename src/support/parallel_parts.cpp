@@ -1,9 +1,7 @@
 #include "support/parallel_parts.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -11,102 +9,34 @@
 #include <thread>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "support/usable_cpus.h"
 
 namespace vistel {
 
 namespace {
 
-void cpu_relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
+// Building the range profiles gains from up to eleven parts on a 15-core
+// machine; with more, the memory bandwidth is used up and the parts only
+// wait for each other.
+constexpr int kMaxKeptThreads = 10;
 
-// The split passes are bound by memory: past some ten threads the bandwidth
-// is used up, and each further thread only adds one more that can come late
-// to its part.
-constexpr unsigned kMaxThreads = 10;
-
-// A frame of the show splits three or four passes, a few hundred
-// microseconds apart; a thread that has finished a part waits this long,
-// awake, for the next one before it sleeps, so that the next split does not
-// pay the time the system takes to wake a sleeping thread, paid by the
-// thread that splits. A time, not a number of rounds: a pause instruction
-// takes ten times as long on some processors as on others.
-constexpr auto kSpinTime = std::chrono::microseconds(1000);
-
-// One split: lives on the caller's stack until every part has ended and no
-// kept thread holds it any more.
-//
-// Parts 0 .. kHomeParts - 1 have a home thread, part p thread p modulo the
-// number of threads (the caller is thread 0): passes over the same picture
-// cut the same way then give each thread the same rows every time, and the
-// rows stay in that core's cache from one pass to the next. A home part its
-// thread has not claimed when the others run out of work is taken by
-// whoever gets there first; parts beyond go to whoever asks.
-constexpr int kHomeParts = 64;
-
-struct Split {
-    const std::function<void(int)>* work = nullptr;
-    int parts = 0;
-    int threads = 1;
-    int homes = 0;
-    std::array<std::atomic<bool>, kHomeParts> claimed{};
-    std::atomic<int> next{0};
-    std::atomic<int> unfinished{0};
-    std::mutex error_mutex;
-    std::exception_ptr error;
-
-    void run(int part) {
-        try {
-            (*work)(part);
-        } catch (...) {
-            std::lock_guard lock(error_mutex);
-            if (!error)
-                error = std::current_exception();
-        }
-        unfinished.fetch_sub(1, std::memory_order_acq_rel);
-    }
-
-    bool claim(int home) {
-        return !claimed[static_cast<std::size_t>(home)].exchange(true, std::memory_order_acq_rel);
-    }
-
-    void take_parts(int thread) {
-        for (int home = thread; home < homes; home += threads)
-            if (claim(home))
-                run(home);
-        for (;;) {
-            const int part = next.fetch_add(1);
-            if (part >= parts)
-                break;
-            run(part);
-        }
-        for (int home = 0; home < homes; ++home)
-            if (claim(home))
-                run(home);
-    }
-};
-
+// Threads kept for the whole run. Between splits they sleep on a condition
+// variable and cost nothing: a thread that stayed awake for the next split
+// saved its wake-up (tens of microseconds on a virtual machine) but burnt a
+// core for as long as it waited, which made a show at an interval of 100 ms
+// cost nine times the CPU of one thread.
 class Pool {
 public:
     Pool() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned threads = std::min(cores - 1, kMaxThreads);
-        for (unsigned i = 0; i < threads; ++i)
-            m_threads.emplace_back([this, i] { serve(static_cast<int>(i) + 1); });
+        const int threads = std::min(usable_cpus() - 1, kMaxKeptThreads);
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { serve(); });
     }
 
     ~Pool() {
         {
             std::lock_guard lock(m_mutex);
-            m_stopping.store(true);
-            m_generation.fetch_add(1);
+            m_stopping = true;
         }
         m_wake.notify_all();
         for (std::thread& t : m_threads)
@@ -122,76 +52,84 @@ public:
         bool expected = false;
         if (!m_running.compare_exchange_strong(expected, true))
             return false;
-        Split split;
-        split.work = &work;
-        split.parts = parts;
-        split.threads = size();
-        split.homes = std::min(parts, kHomeParts);
-        split.next.store(split.homes);
-        split.unfinished.store(parts);
         {
             std::lock_guard lock(m_mutex);
-            m_split.store(&split);
-            m_generation.fetch_add(1);
+            m_work = &work;
+            m_parts = parts;
+            m_next.store(0);
+            m_error = nullptr;
+            ++m_generation;
         }
-        m_wake.notify_all();
-        split.take_parts(0);
-        while (split.unfinished.load(std::memory_order_acquire) != 0)
-            cpu_relax();
-        // A kept thread counts itself in m_taking before it looks for the
-        // split: one that has not counted itself by now finds no split.
-        m_split.store(nullptr);
-        while (m_taking.load() != 0)
-            cpu_relax();
+        // One thread per part beyond the caller's: a thread woken for
+        // nothing costs its wake-up and the mutex.
+        const int helpers = std::min(parts - 1, static_cast<int>(m_threads.size()));
+        for (int i = 0; i < helpers; ++i)
+            m_wake.notify_one();
+        take_parts();
+        std::exception_ptr error;
+        {
+            // Every part has been taken; the kept threads still inside run
+            // the last ones. Once none is inside, none can enter any more.
+            std::unique_lock lock(m_mutex);
+            m_left.wait(lock, [&] { return m_inside == 0; });
+            m_work = nullptr;
+            error = m_error;
+        }
         m_running.store(false);
-        if (split.error)
-            std::rethrow_exception(split.error);
+        if (error)
+            std::rethrow_exception(error);
         return true;
     }
 
 private:
-    // True when the generation changed within the spin time.
-    bool spin_while_unchanged(std::uint64_t seen) const {
-        const auto until = std::chrono::steady_clock::now() + kSpinTime;
-        while (m_generation.load() == seen) {
-            for (int i = 0; i < 64; ++i)
-                cpu_relax();
-            if (std::chrono::steady_clock::now() > until)
-                return false;
+    void take_parts() {
+        for (;;) {
+            const int part = m_next.fetch_add(1);
+            if (part >= m_parts)
+                return;
+            try {
+                (*m_work)(part);
+            } catch (...) {
+                std::lock_guard lock(m_mutex);
+                if (!m_error)
+                    m_error = std::current_exception();
+            }
         }
-        return true;
     }
 
-    // A thread that sees the next split while it spins takes it up without
-    // the mutex: the threads that wake to the same split would otherwise
-    // queue on it, and on a contended mutex all but the first sleep in the
-    // kernel, so the last of them comes late to its part.
-    void serve(int thread) {
-        std::uint64_t seen = 0;
+    void serve() {
+        std::unique_lock lock(m_mutex);
+        std::uint64_t seen = m_generation;
         for (;;) {
-            if (!spin_while_unchanged(seen)) {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_generation.load() != seen; });
-            }
-            seen = m_generation.load();
-            if (m_stopping.load())
+            m_wake.wait(lock,
+                        [&] { return m_stopping || (m_work != nullptr && m_generation != seen); });
+            if (m_stopping)
                 return;
-            m_taking.fetch_add(1);
-            if (Split* split = m_split.load())
-                split->take_parts(thread);
-            m_taking.fetch_sub(1);
+            seen = m_generation;
+            ++m_inside;
+            lock.unlock();
+            take_parts();
+            lock.lock();
+            if (--m_inside == 0)
+                m_left.notify_one();
         }
     }
 
     std::atomic<bool> m_running{false};
+    std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::vector<std::thread> m_threads;
-    std::atomic<std::uint64_t> m_generation{0};
-    std::atomic<Split*> m_split{nullptr};
-    // Kept threads between looking for the split and leaving it.
-    std::atomic<int> m_taking{0};
-    std::atomic<bool> m_stopping{false};
+    std::condition_variable m_left;
+    // The split, set and withdrawn under the mutex; parts are taken from
+    // m_next without it.
+    const std::function<void(int)>* m_work = nullptr;
+    int m_parts = 0;
+    std::atomic<int> m_next{0};
+    std::exception_ptr m_error;
+    std::uint64_t m_generation = 0;
+    // Kept threads between entering the split and leaving it.
+    int m_inside = 0;
+    bool m_stopping = false;
 };
 
 Pool& pool() {
@@ -210,8 +148,19 @@ void run_in_parts(int parts, const std::function<void(int part)>& work) {
         return;
     if (parts > 1 && pool().size() > 1 && pool().try_run(parts, work))
         return;
-    for (int part = 0; part < parts; ++part)
-        work(part);
+    // One after the other, with the same promise: every part runs, then the
+    // first error is thrown.
+    std::exception_ptr error;
+    for (int part = 0; part < parts; ++part) {
+        try {
+            work(part);
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    }
+    if (error)
+        std::rethrow_exception(error);
 }
 
 RowRange part_rows(int rows, int parts, int part) {

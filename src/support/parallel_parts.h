@@ -5,14 +5,11 @@
 namespace vistel {
 
 // Runs work(part) for every part in 0 .. parts - 1 and returns when all have
-// run. The calling thread takes a share itself; the others go to a few
-// threads kept for the whole run of the program, so a split costs some
-// microseconds, not the start of a thread. Parts run in any order and at the
-// same time: each must write its own memory only. Part p of the first
-// parts runs on thread p modulo parallel_parts() in every split (thread 0
-// is the calling thread), so passes that cut the same rows into the same
-// parts find them in that core's cache; a thread that is late loses its
-// part to one that is free.
+// run. The calling thread takes parts itself; the others go to a few
+// threads kept for the whole run of the program (usable_cpus() - 1 of them,
+// at most ten), so a split costs the wake-up of a sleeping thread, not the
+// start of one. Parts run in any order and at the same time: each must
+// write its own memory only. Between splits the kept threads sleep.
 // A call made while another split is running (from a part, or from a second
 // thread) runs its parts one after the other on the calling thread. The
 // first exception a part throws is thrown again here once every part has

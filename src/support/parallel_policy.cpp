@@ -19,12 +19,22 @@ struct SplitRule {
     std::int64_t per_part;
 };
 
+// Too large for any pass to reach.
+constexpr std::int64_t kNever = std::int64_t{1} << 40;
+
 // The reasons behind the numbers:
+// - The kept threads sleep between splits, so a split pays their wake-up,
+//   some 130 microseconds for eleven parts: a pass splits only where one
+//   thread takes well over a millisecond for it. No pass of a frame of the
+//   show does (a hot-spot image of 1024 x 746, a plot of 8125 points), so a
+//   frame runs on one thread and a show costs no more processor time than
+//   one thread's; images and copies of 4 M cells or pixels and more, and the
+//   preparation of the views, still split.
 // - The polar plot's points and curve take a millisecond or more for a
 //   large set; a few hundred points are not worth a split, and past four
 //   parts the curve's thin bands no longer pay for the threads.
-// - The check of the kept plot is most of what putting the plot back costs
-//   a frame for a set of thousands of points; for fewer it is too short.
+// - The check of the kept plot runs in every frame and takes tens of
+//   microseconds even for thousands of points: it never splits.
 // - Putting the kept pixels back is a copy of rows: four parts fill the
 //   memory bandwidth.
 // - A part of fewer than 64 profile rows costs more to hand out than it
@@ -37,12 +47,12 @@ struct SplitRule {
 //   one, but a part of fewer than 64 points is not worth handing out.
 constexpr std::array<SplitRule, 8> kRules = {{
     /* PlotPoints       */ {1024, 1, 4, 1},
-    /* PlotCheck        */ {2048, 1, 0, 1},
-    /* PlotPutBack      */ {64 * 1024, 1, 4, 1},
+    /* PlotCheck        */ {kNever, 1, 0, 1},
+    /* PlotPutBack      */ {4 * 1024 * 1024, 1, 4, 1},
     /* ProfileRows      */ {0, 1, 0, 64},
-    /* HotspotDecode    */ {64 * 1024, 4, 0, 1},
-    /* PictureCopy      */ {128 * 1024, 4, 0, 1},
-    /* ScreenConversion */ {128 * 1024, 4, 0, 1},
+    /* HotspotDecode    */ {4 * 1024 * 1024, 4, 0, 1},
+    /* PictureCopy      */ {4 * 1024 * 1024, 4, 0, 1},
+    /* ScreenConversion */ {4 * 1024 * 1024, 4, 0, 1},
     /* ImageCheck       */ {128, 1, 0, 64},
 }};
 

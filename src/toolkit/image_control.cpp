@@ -2,15 +2,10 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTransform>
 #include <algorithm>
-#include <optional>
-
-#include "support/parallel_policy.h"
 
 namespace vistel::ui {
 
@@ -62,11 +57,6 @@ protected:
         const Bitmap& pic = m_owner.m_picture;
         const QRect whole(0, 0, pic.width(), pic.height());
         QPainter painter(this);
-        const std::optional<Direct> direct = direct_target(painter);
-        if (direct) {
-            convert_into(*direct, event->region() & whole);
-            return;
-        }
         for (const QRect& exposed : event->region()) {
             const QRect area = exposed.intersected(whole);
             if (!area.isEmpty())
@@ -88,78 +78,6 @@ protected:
     }
 
 private:
-    // The window's own pixels, when Qt paints this control straight into
-    // them: the image Qt's raster engine paints, unscaled and unshared, in
-    // a 32-bit format whose opaque pixels are 0xFFRRGGBB, where the control
-    // lies at `offset` and may paint inside `clip`.
-    struct Direct {
-        QImage* image;
-        QPoint offset;
-        QRegion clip;
-    };
-
-    // The conversion then writes there itself, one pass through memory
-    // instead of a conversion into a buffer and a copy of the buffer. Any
-    // other target (a grab into a pixmap, a scaled screen, another format)
-    // takes the buffer.
-    static std::optional<Direct> direct_target(QPainter& painter) {
-        QPaintEngine* engine = painter.paintEngine();
-        if (engine == nullptr || engine->type() != QPaintEngine::Raster)
-            return std::nullopt;
-        QPaintDevice* device = engine->paintDevice();
-        if (device == nullptr || device->devType() != QInternal::Image)
-            return std::nullopt;
-        auto* image = static_cast<QImage*>(device);
-        const QImage::Format f = image->format();
-        const bool argb = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-                          f == QImage::Format_ARGB32_Premultiplied;
-        if (!argb || image->devicePixelRatio() != 1.0 || !image->isDetached())
-            return std::nullopt;
-        const QTransform t = painter.deviceTransform();
-        const QPoint offset(qRound(t.dx()), qRound(t.dy()));
-        if (t.type() > QTransform::TxTranslate || QPointF(offset) != QPointF(t.dx(), t.dy()))
-            return std::nullopt;
-        if (painter.opacity() != 1.0 || painter.hasClipping() ||
-            painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-            return std::nullopt;
-        const QRegion clip = engine->systemClip() & QRegion(image->rect());
-        if (clip.isEmpty())
-            return std::nullopt;
-        return Direct{image, offset, clip};
-    }
-
-    void convert_into(const Direct& direct, const QRegion& area) {
-        const Bitmap& pic = m_owner.m_picture;
-        // Qt's raster engine made these pixels writable when it began to
-        // paint and writes them itself through the same pointer; bits()
-        // would count the write as a change of the image and could copy it.
-        const QImage& image = *direct.image;
-        uchar* bits = const_cast<uchar*>(image.constBits());
-        const qsizetype stride = image.bytesPerLine();
-        const QRegion target = direct.clip.intersected(area.translated(direct.offset));
-        const int dy = direct.offset.y();
-        // Rows top .. bottom - 1 of the window's image.
-        const auto convert_rows = [&](const QRect& r, int top, int bottom) {
-            for (int y = top; y < bottom; ++y) {
-                auto* to = reinterpret_cast<std::uint32_t*>(bits + y * stride) + r.left();
-                convert_row_to_rgb32(pic.row(y - dy) + (r.left() - direct.offset.x()), to,
-                                     r.width());
-            }
-        };
-        // A large area is converted by bands of the picture's rows at the
-        // same time, cut as the passes that drew the picture cut them.
-        qsizetype pixels = 0;
-        for (const QRect& r : target)
-            pixels += static_cast<qsizetype>(r.width()) * r.height();
-        const PictureParts split = split_picture(SplitPass::ScreenConversion, pic.height(), pixels);
-        run_in_parts(split.parts, [&](int part) {
-            const RowRange mine = split.rows_of(part);
-            for (const QRect& r : target)
-                convert_rows(r, std::max(r.top(), mine.first + dy),
-                             std::min(r.bottom() + 1, mine.last + dy));
-        });
-    }
-
     // The area is converted and drawn in strips of rows through a small
     // buffer that is kept from paint to paint: the strip stays in the
     // processor's cache between its conversion and its copy to the screen,

@@ -38,16 +38,19 @@ TEST(FileStorePrefault, LeavesWhatTheReaderWritesAsItIs) {
     files.push_back((dir / "missing").string());
     files.push_back((dir / "a-directory").string());
 
-    {
-        const FileStorePrefault prefault(files, 2);
+    for (const int threads : {0, 1, 4}) {
+        reset_store();
+        {
+            const FileStorePrefault prefault(files, 2, threads);
+            for (int64_t p = 1; p <= total; ++p)
+                store.FILEBUFFERS[p] = pattern(p);
+        }
+        int64_t wrong = 0;
         for (int64_t p = 1; p <= total; ++p)
-            store.FILEBUFFERS[p] = pattern(p);
+            wrong += store.FILEBUFFERS[p] != pattern(p);
+        EXPECT_EQ(wrong, 0) << threads << " threads";
+        EXPECT_EQ(store.FILEBUFFERS[total + 1], 0) << threads << " threads";
     }
-    int64_t wrong = 0;
-    for (int64_t p = 1; p <= total; ++p)
-        wrong += store.FILEBUFFERS[p] != pattern(p);
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(store.FILEBUFFERS[total + 1], 0);
     fs::remove_all(dir);
     reset_store();
 }

@@ -1,6 +1,7 @@
 #include "support/parallel_parts.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -51,6 +52,23 @@ TEST(ParallelParts, SplitsBackToBackAndAfterPausesRunWhole) {
             total += n;
     }
     EXPECT_EQ(total, 3000L * 36);
+}
+
+// Between splits the kept threads sleep: a viewer that waits between the
+// frames of a show, or for the user, costs no processor time.
+TEST(ParallelParts, KeptThreadsTakeNoProcessorTimeBetweenSplits) {
+    const auto cpu_ms = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+               static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-3;
+    };
+    std::atomic<int> sum{0};
+    run_in_parts(parallel_parts(), [&](int part) { sum.fetch_add(part); });
+    const double before = cpu_ms();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A generous bound: one thread that stayed awake would take 100 ms.
+    EXPECT_LT(cpu_ms() - before, 20.0);
 }
 
 TEST(ParallelParts, AThrownErrorComesBackAfterTheOtherPartsRan) {

@@ -23,6 +23,10 @@ TEST(ParallelPolicy, SmallPassesAreNotSplit) {
             EXPECT_EQ(split_parts(pass, small, 11), 1) << small;
         EXPECT_EQ(split_parts(pass, std::int64_t{1} << 30, 1), 1) << "one thread";
         const int large = split_parts(pass, std::int64_t{1} << 30, 11);
+        if (pass == SplitPass::PlotCheck) {
+            EXPECT_EQ(large, 1) << "the check of every frame never splits";
+            continue;
+        }
         EXPECT_GT(large, 1);
         EXPECT_LE(large, 4 * 11);
     }
@@ -39,17 +43,17 @@ TEST(ParallelPolicy, ThresholdsOfThePasses) {
         {SplitPass::PlotPoints, 1023, 11, 1, "a few hundred points"},
         {SplitPass::PlotPoints, 1024, 11, 4, "at most four parts"},
         {SplitPass::PlotPoints, 1024, 3, 3, "no more parts than threads"},
-        {SplitPass::PlotCheck, 2047, 11, 1, "too short to split"},
-        {SplitPass::PlotCheck, 8125, 11, 11, "a part per thread"},
-        {SplitPass::PlotPutBack, 448 * 146, 11, 1, "a small picture"},
-        {SplitPass::PlotPutBack, 448 * 448, 11, 4, "the window's plot"},
+        {SplitPass::PlotCheck, 8125, 11, 1, "it runs in every frame: never split"},
+        {SplitPass::PlotPutBack, 448 * 448, 11, 1, "the window's plot, in every frame"},
+        {SplitPass::PlotPutBack, 4096 * 4096, 11, 4, "at most four parts"},
         {SplitPass::ProfileRows, 127, 11, 1, "fewer than two parts of 64 rows"},
         {SplitPass::ProfileRows, 128, 11, 2, "64 rows a part"},
         {SplitPass::ProfileRows, 8125, 11, 11, "a part per thread"},
         {SplitPass::HotspotDecode, 64 * 48, 11, 1, "the demo's images"},
-        {SplitPass::HotspotDecode, 1024 * 746, 11, 44, "four bands per thread"},
-        {SplitPass::PictureCopy, 128 * 1024 - 1, 11, 1, "a small copy"},
-        {SplitPass::ScreenConversion, 1024 * 746, 11, 44, "four bands per thread"},
+        {SplitPass::HotspotDecode, 1024 * 746, 11, 1, "a frame's image, on one thread"},
+        {SplitPass::HotspotDecode, 4 * 1024 * 1024, 11, 44, "four bands per thread"},
+        {SplitPass::PictureCopy, 4 * 1024 * 1024 - 1, 11, 1, "below 4 M pixels"},
+        {SplitPass::ScreenConversion, 4 * 1024 * 1024, 11, 44, "four bands per thread"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(split_parts(c.pass, c.amount, c.threads), c.parts) << c.what;

@@ -127,8 +127,8 @@ TEST_F(Images, APartialRepaintShowsExactlyTheChangedAreaAndKeepsTheRest) {
     EXPECT_EQ(on_screen(image, 20, 5), expected(image.picture().pixel(20, 5)));
 }
 
-// A large area is converted in bands of rows on several threads: every
-// rectangle, whichever bands it crosses, shows exactly its pixels.
+// A large area is converted in strips of rows through one kept buffer:
+// every rectangle, whichever strips it crosses, shows exactly its pixels.
 TEST_F(Images, ALargeAreaShowsTheSamePixelsAsASmallOne) {
     ImageControl image(window);
     show_blue(image, 700, 410);
@@ -146,8 +146,8 @@ TEST_F(Images, ALargeAreaShowsTheSamePixelsAsASmallOne) {
 }
 
 TEST_F(Images, PaintingIntoOtherTargetsGivesTheSameColours) {
-    // The window's own pixels are written directly; a target of another
-    // format or with a transformation goes through Qt's drawing.
+    // A target of another format or with a transformation shows the same
+    // colours as the window.
     window.set_client_size(120, 90);
     ImageControl image(window);
     image.set_bounds(0, 0, 120, 90);
