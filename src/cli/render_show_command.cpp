@@ -20,19 +20,6 @@ namespace {
 const QString kName = QStringLiteral("render show");
 constexpr int kMostFps = 60;
 
-// The option's value as a whole number in LOW..HIGH, else a usage error.
-bool whole_option(const QCommandLineParser& parser, const QCommandLineOption& option, int low,
-                  int high, int& value, int& code) {
-    bool number = false;
-    value = parser.value(option).toInt(&number);
-    if (number && value >= low && value <= high)
-        return true;
-    code = usage_error(kName, QStringLiteral("--") + option.names().constLast() +
-                                  QStringLiteral(" must lie in ") + QString::number(low) +
-                                  QStringLiteral("..") + QString::number(high));
-    return false;
-}
-
 } // namespace
 
 int render_show_command(const QStringList& args) {
@@ -57,11 +44,14 @@ int render_show_command(const QStringList& args) {
     kind.render = [=](const QCommandLineParser& parser, TForm1&) -> RenderOutcome {
         video::ShowVideoOptions o;
         const int n = store.NUMBEROFFILES;
-        int code = kExitOk;
-        if (!whole_option(parser, from, 1, std::max(n, 1), o.from, code) ||
-            (parser.isSet(to) && !whole_option(parser, to, 1, std::max(n, 1), o.to, code)) ||
-            !whole_option(parser, every, INT_MIN + 1, INT_MAX, o.every, code) ||
-            !whole_option(parser, fps, 1, kMostFps, o.fps, code))
+        int code = int_option(kName, parser, from, 1, std::max(n, 1), o.from);
+        if (code == kExitOk && parser.isSet(to))
+            code = int_option(kName, parser, to, 1, std::max(n, 1), o.to);
+        if (code == kExitOk)
+            code = int_option(kName, parser, every, INT_MIN + 1, INT_MAX, o.every);
+        if (code == kExitOk)
+            code = int_option(kName, parser, fps, 1, kMostFps, o.fps);
+        if (code != kExitOk)
             return {code, {}};
         if (parser.isSet(with)) {
             if (parser.value(with) != QLatin1String("polar"))

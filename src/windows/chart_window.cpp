@@ -66,12 +66,20 @@ RcsChartWindow::RcsChartWindow(TForm1& form)
     SavePdf.on_click = [this] { save_with_dialog(true); };
     m_plot->on_range_changed = [this] { show_stats(); };
     ui::add_hover_tip(m_plot->widget(), [this](int x, int y) { return tip_at(x, y); });
+    // The main window has no hook for its choices, so the chart looks at
+    // them while it is on screen, and only then: a hidden chart wakes no one.
     m_follow.setInterval(kFollowMs);
     QObject::connect(&m_follow, &QTimer::timeout, [this] {
         if (visible())
             follow();
+        else
+            m_follow.stop();
     });
-    m_follow.start();
+    on_show = [this] {
+        m_follow.start();
+        follow();
+    };
+    on_close = [this] { m_follow.stop(); };
     follow();
 }
 
