@@ -12,149 +12,54 @@
 
 #include "files/geometry.h"
 #include "files/load_error.h"
+#include "files/packed_buffered_stream.h"
+#include "files/packed_point_walk.h"
 #include "files/packed_size.h"
 #include "files/setup_block.h"
 #include "store/store.h"
 #include "support/file_beside.h"
 
 namespace vistel {
-namespace {
-
-constexpr int32_t kMarkerBeforeSetup = 997;
-constexpr int32_t kMarkerBeforeImage = 998;
-constexpr int32_t kMarkerAfterImage = 999;
-// A micro file is loaded up to this many bytes, so no packed point can be
-// longer.
-constexpr int32_t kMaxPointLength = MAXGRCBUF;
-
-const char* const kInvalidData = "Exiting the Vistel application, invalid data in file.";
-const char* const kBuffersTooSmall = "Exiting the Vistel application, buffers too small.";
-
-// Bytes read behind the end of the file read as 0; acting on them would
-// place regions and copy image bytes the file never held.
-LoadStatus require_inside_file(const PackedFile& pmi) {
-    if (pmi.past_end)
-        return packed_stream_ended(pmi);
-    return std::nullopt;
-}
-
-int32_t read_int(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos) {
-    int32_t value = 0;
-    GRCININT(pmi, value, buf, pos);
-    return value;
-}
-
-LoadStatus read_marker(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos, int32_t expected) {
-    const int32_t marker = read_int(pmi, buf, pos);
-    if (LoadStatus bad = require_inside_file(pmi))
-        return bad;
-    return CHECKTHEPOINT(expected, marker);
-}
-
-// Image start s and length e as the writer produces them: e is a loaded
-// micro file's length, s lies in 1..e+1, and s = e = 0 is a point without
-// data (one byte at position 0).
-bool plausible_image_range(int32_t s, int32_t e) {
-    return e >= 0 && e <= kMaxPointLength && s >= 0 && s <= e + 1;
-}
-
-// Takes N bytes of the stream into DST. Byte for byte the same as N calls
-// of GETGRCBYTE, but what the buffer already holds is copied in one go.
-void take_bytes(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos, uint8_t* dst, int32_t n) {
-    while (n > 0) {
-        if (pos >= 0 && pos < pmi.valid) {
-            const int32_t k = std::min(n, pmi.valid - pos);
-            std::memcpy(dst, buf.at_ptr(pos + 1), static_cast<std::size_t>(k));
-            pos += k;
-            dst += k;
-            n -= k;
-        } else {
-            // A refill, or the end of the file.
-            GETGRCBYTE(pmi, *dst, buf, pos);
-            if (pmi.past_end)
-                return;
-            ++dst;
-            --n;
-        }
-    }
-}
-
-// Point i's image bytes land at store elements base + s .. base + e. They
-// must lie behind the last position of point i-1's region, so that no
-// point overwrites another. Requiring this also when point i fills nothing
-// (s = e + 1) keeps the region ends ascending, so checking the one
-// neighbour protects all earlier points.
-bool clear_of_previous(int32_t i, int64_t base, int32_t s) {
-    if (i < 2)
-        return true;
-    const int64_t previous_end =
-        static_cast<int64_t>(store.STARTOFDATA[i - 1]) + store.ENDOFDATA[i - 1];
-    return base + s > previous_end;
-}
-
-LoadStatus read_point(PackedFile& pmi, int32_t i, T_GRCBUFFER& buf, PTRT_FILEBUFFERS& file_store,
-                      int32_t& pos, int32_t& err) {
-    const int32_t s = read_int(pmi, buf, pos);
-    const int32_t e = read_int(pmi, buf, pos);
-    if (LoadStatus bad = read_marker(pmi, buf, pos, kMarkerBeforeSetup))
-        return bad;
-    if (!plausible_image_range(s, e))
-        return load_fatal(kInvalidData);
-    // The base is the stream position behind the 997 marker; widened so a
-    // stream beyond 2 GB cannot wrap it into the store.
-    const int64_t base = static_cast<int64_t>(store.BLOCKSREAD) + pos;
-    if (base >= TOTALNUMBEROFBYTES)
-        return load_fatal(kBuffersTooSmall);
-    store.FILEPTRS[i] = s;
-    store.ENDOFDATA[i] = e;
-    store.STARTOFDATA[i] = static_cast<int32_t>(base);
-
-    if (LoadStatus bad = INPUTSTARTDATA(pmi, i, buf, pos, err))
-        return bad;
-    if (LoadStatus bad = read_marker(pmi, buf, pos, kMarkerBeforeImage))
-        return bad;
-
-    if (base + e >= TOTALNUMBEROFBYTES)
-        return load_fatal(kBuffersTooSmall);
-    if (!clear_of_previous(i, base, s))
-        return load_fatal(kInvalidData);
-    if (s <= e) {
-        const int32_t first = store.STARTOFDATA[i] + s;
-        take_bytes(pmi, buf, pos, file_store.at_ptr(first), e - s + 1);
-        if (LoadStatus bad = require_inside_file(pmi))
-            return bad;
-    }
-    return read_marker(pmi, buf, pos, kMarkerAfterImage);
-}
-
-} // namespace
 
 LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
                         T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
                         int32_t& DATAERR, int64_t OLDFCOUNT) {
+    // The image bytes go into the one file store, which MOUT_BUF names.
+    (void)MOUT_BUF;
+    if (LoadStatus bad = require_point_room(NOOLDFILES, NOFILESINPACKED))
+        return bad;
+    store.BLOCKSREAD = OLDFCOUNT;
+    DATAERR = 0;
+    PackedBufferedStream in(MICFILE, GRC_BUF, MCOUNT);
+    for (int32_t j = 1; j <= NOFILESINPACKED; ++j)
+        if (LoadStatus bad = packed_point::read_point(in, NOOLDFILES + j))
+            return bad;
+    return std::nullopt;
+}
+
+LoadStatus require_point_room(int32_t NOOLDFILES, int32_t NOFILESINPACKED) {
     if (NOOLDFILES < 0 ||
         static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED > static_cast<int64_t>(MAX_LINES))
         return load_limit("number of points " +
                           std::to_string(static_cast<int64_t>(NOOLDFILES) + NOFILESINPACKED) +
                           ", at most " + std::to_string(MAX_LINES));
-    store.BLOCKSREAD = OLDFCOUNT;
-    for (int32_t j = 1; j <= NOFILESINPACKED; ++j)
-        if (LoadStatus bad =
-                read_point(MICFILE, NOOLDFILES + j, GRC_BUF, MOUT_BUF, MCOUNT, DATAERR))
-            return bad;
     return std::nullopt;
 }
 
 LoadError packed_stream_ended(const PackedFile& pmi) {
-    if (const int error = pmi.file.last_error(); error != 0)
+    return packed_stream_ended(pmi.file.last_error());
+}
+
+LoadError packed_stream_ended(int read_error) {
+    if (read_error != 0)
         return load_fatal("Exiting the Vistel application, the file " + store.loading_file +
-                          " could not be read: " + io_reason(error) + ".");
-    return load_fatal(kInvalidData);
+                          " could not be read: " + io_reason(read_error) + ".");
+    return load_fatal(packed_point::kInvalidData);
 }
 
 LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {
     if (CDATA != IDATA)
-        return load_fatal(kInvalidData);
+        return load_fatal(packed_point::kInvalidData);
     return std::nullopt;
 }
 
@@ -162,6 +67,10 @@ LoadStatus CHECKTHEPOINT(int32_t CDATA, int32_t IDATA) {
 // Writing
 
 namespace {
+
+using packed_point::kMarkerAfterImage;
+using packed_point::kMarkerBeforeImage;
+using packed_point::kMarkerBeforeSetup;
 
 std::string directory_of(const std::string& path) {
     const std::size_t sep = path.find_last_of('/');

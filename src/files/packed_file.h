@@ -29,6 +29,13 @@ namespace vistel {
 // not be read: REASON."), else a file shorter than it claims ("...invalid
 // data in file.").
 LoadError packed_stream_ended(const PackedFile& pmi);
+// The same for a stream whose reading ended with READ_ERROR (0: the file
+// ended).
+LoadError packed_stream_ended(int read_error);
+
+// The limit of points when NOFILESINPACKED more are added behind
+// NOOLDFILES; nothing when the store holds them.
+[[nodiscard]] LoadStatus require_point_room(int32_t NOOLDFILES, int32_t NOFILESINPACKED);
 
 // "Exiting the Vistel application, invalid data in file." when the marker
 // read differs from the one expected.

@@ -1,5 +1,7 @@
 #include "load/loading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,8 +11,8 @@
 #include "files/codec.h"
 #include "files/load_error.h"
 #include "files/packed_file.h"
+#include "files/packed_file_in_store.h"
 #include "files/setup_block.h"
-#include "store/file_store_prefault.h"
 #include "store/micro_file_reads.h"
 #include "store/point_table_prefault.h"
 #include "store/store.h"
@@ -136,23 +138,21 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
 namespace {
 
 // Threads that make pages resident ahead of the reading, of the threads the
-// process may use beside the reading one. Micro files: the threads that
-// read the files ahead fill the file store themselves; of the rest, up to
-// two for the per-point tables (two keep ahead of the reading, more only
-// wait for it). A packed file: up to two for the file store, whose pages
-// the reading fills first, then up to two for the tables. More threads
-// making pages resident at the same time only contend for the kernel's
-// lists of free pages: eight for the file store took twice as long as two.
+// process may use beside the reading one. The threads that read the files
+// fill the file store themselves; of the rest, up to two for the per-point
+// tables (two keep ahead of the reading, more only wait for it).
 int micro_point_table_threads() {
     return std::min(2, (parallel_parts() - 1) / 2);
 }
 
-int packed_file_store_threads() {
-    return std::min(2, parallel_parts() - 1);
+int packed_point_table_threads() {
+    return std::min(2, (parallel_parts() - 1) / 2);
 }
 
-int packed_point_table_threads() {
-    return std::min(2, parallel_parts() - 1 - packed_file_store_threads());
+// The threads that read a packed file into the file store beside the
+// loading one, which reads what they have not taken yet.
+int packed_reading_threads() {
+    return parallel_parts() - 1 - packed_point_table_threads();
 }
 
 // A packed file's points are read in slices of this many, so that the
@@ -212,11 +212,93 @@ std::vector<UnreadableFile> read_micro_files() {
     return unreadable;
 }
 
+namespace {
+
+constexpr const char* kInvalidPackedData = "Exiting the Vistel application, invalid data in file.";
+
+// The m points of one packed file behind those loaded before, read in
+// slices by `add_slice(points before, slice)`.
+template <class AddSlice>
+void read_packed_points(int32_t m, PointTablePrefault& tables, int32_t& offset,
+                        AddSlice add_slice) {
+    if (m < 0)
+        end_load(load_fatal(kInvalidPackedData));
+    const int32_t before = store.NUMBEROFFILES;
+    if (m > MAX_LINES - before)
+        end_load(load_limit("number of points " + std::to_string(static_cast<long>(before) + m) +
+                            ", at most " + std::to_string(MAX_LINES)));
+    store.NUMBEROFFILES = before + m;
+    if (m == 0)
+        return;
+    tables.points(store.NUMBEROFFILES);
+    for (int32_t done = 0; done < m;) {
+        const int32_t slice = std::min(kPointsPerSlice, m - done);
+        end_load_on(add_slice(before + done, slice));
+        done += slice;
+        tables.read_up_to(before + done);
+    }
+    const int32_t last = store.NUMBEROFFILES;
+    offset = store.STARTOFDATA[last] + store.ENDOFDATA[last] + 4;
+}
+
+// A file whose bytes fit the file store behind `offset`: read into it by
+// the threads the process may use, the points read behind them.
+void read_packed_in_store(int fd, int64_t size, std::vector<UnreadableFile>& unreadable,
+                          PointTablePrefault& tables, int32_t& offset) {
+    const PackedHead head = read_packed_head(fd);
+    // An empty file holds no count at all: it adds no point.
+    if (head.got == 0) {
+        if (head.error != 0)
+            unreadable.push_back({store.loading_file, head.error});
+        return;
+    }
+    if (head.got < 4)
+        end_load(packed_stream_ended(head.error));
+    PackedFileInStore pmi(fd, size, offset, packed_reading_threads());
+    read_packed_points(head.count, tables, offset, [&](int32_t before, int32_t slice) {
+        return pmi.add_points(before, slice);
+    });
+    pmi.finish();
+}
+
+// A file larger than the room left in the file store, through the packed
+// codec's buffer; its points run out of room on the way.
+void read_packed_buffered(PackedFile& pmi, std::vector<UnreadableFile>& unreadable,
+                          PointTablePrefault& tables, int32_t& offset) {
+    int32_t pos = 0;
+    const int32_t head = grc_first_block(pmi, store.GRC_OUT_BUF, pos);
+    if (head == 0) {
+        if (pmi.file.last_error() != 0)
+            unreadable.push_back({store.loading_file, pmi.file.last_error()});
+        return;
+    }
+    int32_t m = 0;
+    GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
+    if (pmi.past_end)
+        end_load(packed_stream_ended(pmi));
+    bool first = true;
+    read_packed_points(m, tables, offset, [&](int32_t before, int32_t slice) {
+        int32_t err = 0;
+        // A slice goes on in the stream where the one before stopped: the
+        // stream's count of bytes read stays as it is.
+        const int64_t start = first ? offset : store.BLOCKSREAD;
+        first = false;
+        return ADD_PMI_DATA(pmi, before, slice, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err,
+                            start);
+    });
+}
+
+int64_t open_file_size(PackedFile& pmi) {
+    struct stat st {};
+    if (::fstat(::fileno(pmi.file.handle()), &st) != 0)
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+} // namespace
+
 std::vector<UnreadableFile> read_packed_files(int32_t count) {
     std::vector<UnreadableFile> unreadable;
-    // A packed file's points take about its size in the file store (its
-    // image bytes and setup blocks), the next file's begin four bytes behind.
-    const FileStorePrefault prefault(chosen_files(count), 4, packed_file_store_threads());
     PointTablePrefault tables(packed_point_table_threads());
     store.NUMBEROFFILES = 0;
     store.packed_file_count = count;
@@ -229,44 +311,11 @@ std::vector<UnreadableFile> read_packed_files(int32_t count) {
             unreadable.push_back({store.IMAGE_FILES[k], opened});
             continue;
         }
-        int32_t pos = 0;
-        const int32_t head = grc_first_block(pmi, store.GRC_OUT_BUF, pos);
-        // An empty file holds no count at all: it adds no point, rather than
-        // one counted from whatever the buffer held before.
-        if (head == 0) {
-            if (pmi.file.last_error() != 0)
-                unreadable.push_back({store.IMAGE_FILES[k], pmi.file.last_error()});
-            pmi.file.close();
-            continue;
-        }
-        int32_t m = 0;
-        GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
-        if (pmi.past_end)
-            end_load(packed_stream_ended(pmi));
-        if (m < 0)
-            end_load(load_fatal("Exiting the Vistel application, invalid data in file."));
-        const int32_t before = store.NUMBEROFFILES;
-        if (m > MAX_LINES - before)
-            end_load(load_limit("number of points " +
-                                std::to_string(static_cast<long>(before) + m) + ", at most " +
-                                std::to_string(MAX_LINES)));
-        store.NUMBEROFFILES = before + m;
-        if (m > 0) {
-            tables.points(store.NUMBEROFFILES);
-            int32_t err = 0;
-            // A slice goes on in the stream where the one before stopped:
-            // the stream's count of bytes read stays as it is.
-            for (int32_t done = 0; done < m;) {
-                const int32_t slice = std::min(kPointsPerSlice, m - done);
-                end_load_on(ADD_PMI_DATA(pmi, before + done, slice, store.GRC_OUT_BUF,
-                                         store.FILEBUFFERS, pos, err,
-                                         done == 0 ? offset : store.BLOCKSREAD));
-                done += slice;
-                tables.read_up_to(before + done);
-            }
-            const int32_t last = store.NUMBEROFFILES;
-            offset = store.STARTOFDATA[last] + store.ENDOFDATA[last] + 4;
-        }
+        const int64_t size = open_file_size(pmi);
+        if (size >= 0 && PackedFileInStore::fits(size, offset))
+            read_packed_in_store(::fileno(pmi.file.handle()), size, unreadable, tables, offset);
+        else
+            read_packed_buffered(pmi, unreadable, tables, offset);
         pmi.file.close();
     }
     return unreadable;

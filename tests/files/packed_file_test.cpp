@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/codec.h"
+#include "files/packed_file_in_store.h"
 #include "files/packed_file_name.h"
 #include "files/packed_size.h"
 #include "raster/ui_seam.h"
@@ -123,9 +124,17 @@ int32_t get_int(const std::vector<uint8_t>& bytes, std::size_t offset) {
 // Why the last load_packed stopped; nothing when it read every point.
 LoadStatus refused;
 
-// Loads one packed file as the loading sequence does and returns the
-// file-store offset for the next one.
-int32_t load_packed(const fs::path& path, int32_t offset) {
+// The two ways a packed file is read: through the codec's buffer, and from
+// its bytes laid into the file store by threads.
+enum class Reading { Buffered, InStore };
+Reading reading = Reading::Buffered;
+
+int32_t next_offset(int32_t offset) {
+    const int32_t n = store.NUMBEROFFILES;
+    return n > 0 ? store.STARTOFDATA[n] + store.ENDOFDATA[n] + 4 : offset;
+}
+
+int32_t load_buffered(const fs::path& path, int32_t offset) {
     PackedFile pmi;
     A_RESET(pmi.file, path.string());
     int32_t pos = 0;
@@ -136,8 +145,33 @@ int32_t load_packed(const fs::path& path, int32_t offset) {
     store.NUMBEROFFILES = before + m;
     int32_t err = 0;
     refused = ADD_PMI_DATA(pmi, before, m, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err, offset);
-    const int32_t n = store.NUMBEROFFILES;
-    return n > 0 ? store.STARTOFDATA[n] + store.ENDOFDATA[n] + 4 : offset;
+    return next_offset(offset);
+}
+
+// In slices of two points, so that every slice goes on where the one before
+// stopped, with three threads reading chunks ahead.
+int32_t load_in_store(const fs::path& path, int32_t offset) {
+    PackedFile pmi;
+    A_RESET(pmi.file, path.string());
+    const int fd = ::fileno(pmi.file.handle());
+    const auto size = static_cast<int64_t>(fs::file_size(path));
+    if (!PackedFileInStore::fits(size, offset))
+        return load_buffered(path, offset);
+    const PackedHead head = read_packed_head(fd);
+    const int32_t before = store.NUMBEROFFILES;
+    store.NUMBEROFFILES = before + head.count;
+    PackedFileInStore in(fd, size, offset, 3);
+    for (int32_t done = 0; done < head.count && !refused; done += 2)
+        refused = in.add_points(before + done, std::min(2, head.count - done));
+    in.finish();
+    return next_offset(offset);
+}
+
+// Loads one packed file as the loading sequence does and returns the
+// file-store offset for the next one.
+int32_t load_packed(const fs::path& path, int32_t offset) {
+    refused.reset();
+    return reading == Reading::InStore ? load_in_store(path, offset) : load_buffered(path, offset);
 }
 
 // Where the markers of point i stand in a file loaded alone at offset 0:
@@ -199,28 +233,58 @@ protected:
     fs::path dir;
 };
 
+std::string reading_name(const ::testing::TestParamInfo<Reading>& info) {
+    return info.param == Reading::InStore ? "InStore" : "Buffered";
+}
+
+// The tests that read files, run for both ways of reading.
+class PackedReadingTest : public PackedFileTest, public ::testing::WithParamInterface<Reading> {
+protected:
+    void SetUp() override {
+        PackedFileTest::SetUp();
+        reading = GetParam();
+    }
+    void TearDown() override {
+        reading = Reading::Buffered;
+        PackedFileTest::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothReadings, PackedReadingTest,
+                         ::testing::Values(Reading::Buffered, Reading::InStore), reading_name);
+
 // One point spans more than a 65536-byte block; one has no image bytes
 // (its setup block filled the micro file); one is a point without data.
 const std::vector<PointLayout> kMixedSet = {{40, 200}, {30, 65536}, {25, 24}, {0, 0}, {33, 5000}};
 
-TEST_F(PackedFileTest, PackedSetLoadsBackAsItWasAndPacksToTheSameBytes) {
-    lay_out_points(kMixedSet, 1);
-    const auto before = copy_points(1, 5);
-    const fs::path first = pack("first.pmi");
+// Images that start far behind their setup block in the micro file stand
+// in front of their place in the packed stream; short starts stand behind.
+const std::vector<PointLayout> kFarStarts = {{1, 10},      {5, 9},       {2000, 65536},
+                                             {2500, 2600}, {3000, 3100}, {4000, 4000}};
 
-    reset_store();
-    load_packed(first, 0);
-    ASSERT_EQ(store.NUMBEROFFILES, 5);
-    EXPECT_EQ(copy_points(1, 5), before);
-    for (int32_t i = 2; i <= 5; ++i)
-        EXPECT_GT(store.STARTOFDATA[i] + store.FILEPTRS[i],
-                  store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1]);
+TEST_P(PackedReadingTest, PackedSetLoadsBackAsItWasAndPacksToTheSameBytes) {
+    for (const auto& set : {kMixedSet, kFarStarts}) {
+        reset_store();
+        lay_out_points(set, 1);
+        const auto n = static_cast<int32_t>(set.size());
+        const auto before = copy_points(1, n);
+        const fs::path first = pack("first.pmi");
 
-    const fs::path second = pack("second.pmi");
-    EXPECT_EQ(file_bytes(second), file_bytes(first));
+        reset_store();
+        load_packed(first, 0);
+        ASSERT_FALSE(refused) << refused->message;
+        ASSERT_EQ(store.NUMBEROFFILES, n);
+        EXPECT_EQ(copy_points(1, n), before);
+        for (int32_t i = 2; i <= n; ++i)
+            EXPECT_GT(store.STARTOFDATA[i] + store.FILEPTRS[i],
+                      store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1]);
+
+        const fs::path second = pack("second.pmi");
+        EXPECT_EQ(file_bytes(second), file_bytes(first));
+    }
 }
 
-TEST_F(PackedFileTest, TwoPackedFilesAreNumberedInTurnAndPackIntoOne) {
+TEST_P(PackedReadingTest, TwoPackedFilesAreNumberedInTurnAndPackIntoOne) {
     lay_out_points({{12, 300}, {20, 70}}, 1);
     const auto set_a = copy_points(1, 2);
     const fs::path a = pack("a.pmi");
@@ -245,7 +309,7 @@ TEST_F(PackedFileTest, TwoPackedFilesAreNumberedInTurnAndPackIntoOne) {
     EXPECT_EQ(copy_points(1, 5), both);
 }
 
-TEST_F(PackedFileTest, EmptySetHoldsOnlyItsCount) {
+TEST_P(PackedReadingTest, EmptySetHoldsOnlyItsCount) {
     const fs::path path = pack("empty.pmi");
     EXPECT_EQ(file_bytes(path), (std::vector<uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(load_packed(path, 0), 0);
@@ -253,7 +317,7 @@ TEST_F(PackedFileTest, EmptySetHoldsOnlyItsCount) {
     EXPECT_TRUE(seam.messages.empty());
 }
 
-TEST_F(PackedFileTest, PointWithoutDataIsWrittenAsOneZeroByte) {
+TEST_P(PackedReadingTest, PointWithoutDataIsWrittenAsOneZeroByte) {
     // Point 1's region starts at store element 0, so its position 0 lies
     // before the store.
     lay_out_points({{0, 0}, {5, 60}}, 3);
@@ -275,10 +339,10 @@ TEST_F(PackedFileTest, PointWithoutDataIsWrittenAsOneZeroByte) {
     EXPECT_EQ(store.ENDOFDATA[2], 60);
 }
 
-class DamagedPackedFileTest : public PackedFileTest {
+class DamagedPackedFileTest : public PackedReadingTest {
 protected:
     void SetUp() override {
-        PackedFileTest::SetUp();
+        PackedReadingTest::SetUp();
         lay_out_points({{20, 500}, {18, 65536}, {11, 90}}, 4);
         good = file_bytes(pack("good.pmi"));
         reset_store();
@@ -298,7 +362,10 @@ protected:
     std::vector<Markers> marks;
 };
 
-TEST_F(DamagedPackedFileTest, EveryDamagedMarkerIsInvalidData) {
+INSTANTIATE_TEST_SUITE_P(BothReadings, DamagedPackedFileTest,
+                         ::testing::Values(Reading::Buffered, Reading::InStore), reading_name);
+
+TEST_P(DamagedPackedFileTest, EveryDamagedMarkerIsInvalidData) {
     for (const Markers& m : marks)
         for (const std::size_t at : {m.at997, m.at998, m.at999}) {
             SCOPED_TRACE(at);
@@ -310,7 +377,7 @@ TEST_F(DamagedPackedFileTest, EveryDamagedMarkerIsInvalidData) {
         }
 }
 
-TEST_F(DamagedPackedFileTest, FileCutShortIsInvalidData) {
+TEST_P(DamagedPackedFileTest, FileCutShortIsInvalidData) {
     const struct {
         std::size_t length;
         const char* where;
@@ -331,7 +398,7 @@ TEST_F(DamagedPackedFileTest, FileCutShortIsInvalidData) {
     }
 }
 
-TEST_F(DamagedPackedFileTest, ImpossibleImageStartOrLengthIsInvalidData) {
+TEST_P(DamagedPackedFileTest, ImpossibleImageStartOrLengthIsInvalidData) {
     const struct {
         int32_t s;
         int32_t e;
@@ -352,7 +419,7 @@ TEST_F(DamagedPackedFileTest, ImpossibleImageStartOrLengthIsInvalidData) {
     }
 }
 
-TEST_F(PackedFileTest, ImageBytesThatWouldOverwriteTheLastPointAreInvalidData) {
+TEST_P(PackedReadingTest, ImageBytesThatWouldOverwriteTheLastPointAreInvalidData) {
     // Point 1's image starts far behind its rewritten setup block, so point
     // 2's bytes would reach back into point 1's region: the writer refuses
     // to make such a file, and the reader refuses one made otherwise.
@@ -379,7 +446,7 @@ TEST_F(PackedFileTest, ImageBytesThatWouldOverwriteTheLastPointAreInvalidData) {
     EXPECT_EQ(copy_points(1, 1), point1);
 }
 
-TEST_F(PackedFileTest, RegionBeyondTheFileStoreIsBuffersTooSmall) {
+TEST_P(PackedReadingTest, RegionBeyondTheFileStoreIsBuffersTooSmall) {
     lay_out_points({{10, 2000}}, 6);
     const fs::path path = pack("big.pmi");
     for (const int32_t offset : {TOTALNUMBEROFBYTES - 1000, TOTALNUMBEROFBYTES - 3}) {
@@ -417,7 +484,7 @@ TEST(PackedFileName, ExtensionIsReplacedByPmi) {
         EXPECT_EQ(packed_file_name(c.chosen), c.target) << c.chosen;
 }
 
-TEST_F(PackedFileTest, TargetInAMissingDirectoryIsWrittenToTheCurrentDirectory) {
+TEST_P(PackedReadingTest, TargetInAMissingDirectoryIsWrittenToTheCurrentDirectory) {
     fs::create_directory(dir / "here");
     const test::CurrentDirectory cwd(dir / "here");
     const std::string here = fs::current_path().string();
