@@ -297,7 +297,7 @@ int64_t open_file_size(PackedFile& pmi) {
 
 } // namespace
 
-std::vector<UnreadableFile> read_packed_files(int32_t count) {
+std::vector<UnreadableFile> read_packed_files(int32_t count, PackedReading reading) {
     std::vector<UnreadableFile> unreadable;
     PointTablePrefault tables(packed_point_table_threads());
     store.NUMBEROFFILES = 0;
@@ -312,7 +312,7 @@ std::vector<UnreadableFile> read_packed_files(int32_t count) {
             continue;
         }
         const int64_t size = open_file_size(pmi);
-        if (size >= 0 && PackedFileInStore::fits(size, offset))
+        if (reading == PackedReading::AsFits && size >= 0 && PackedFileInStore::fits(size, offset))
             read_packed_in_store(::fileno(pmi.file.handle()), size, unreadable, tables, offset);
         else
             read_packed_buffered(pmi, unreadable, tables, offset);

@@ -50,10 +50,17 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen);
 // and decodes their setup blocks; returns the files it could not read.
 std::vector<UnreadableFile> read_micro_files();
 
+// How the bytes of a packed file reach the store: a file that fits the
+// room left in the file store is read into it by threads, one larger goes
+// through the packed codec's buffer. The two give the same store; forcing
+// the buffer lets the readings be compared.
+enum class PackedReading { AsFits, ThroughBuffer };
+
 // Reads the packed micro files IMAGE_FILES[1..count] one after the other;
 // returns the files it could not open or begin to read. A file that fails
 // in the middle ends the load, as damaged data does.
-std::vector<UnreadableFile> read_packed_files(int32_t count);
+std::vector<UnreadableFile> read_packed_files(int32_t count,
+                                              PackedReading reading = PackedReading::AsFits);
 
 // The frequency controls after loading: which of the four radio buttons
 // (and their group) are visible, and their captions.

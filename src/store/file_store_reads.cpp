@@ -84,10 +84,19 @@ void FileStoreReads::read_chunk(std::size_t chunk) {
     c.state.notify_all();
 }
 
+// While a thread still reads the chunk wanted, the caller reads the next
+// free one: with few threads the reading, not the caller, sets the pace.
 void FileStoreReads::wait_done(std::size_t chunk) {
     Chunk& c = m_chunks[chunk];
     if (take(chunk))
         read_chunk(chunk);
+    while (c.state.load() != kDone) {
+        const std::size_t ahead = m_next.fetch_add(1);
+        if (ahead >= m_chunk_count)
+            break;
+        if (take(ahead))
+            read_chunk(ahead);
+    }
     for (int state = c.state.load(); state != kDone; state = c.state.load())
         c.state.wait(state);
 }
