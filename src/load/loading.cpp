@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -254,11 +255,16 @@ void read_packed_in_store(int fd, int64_t size, std::vector<UnreadableFile>& unr
     }
     if (head.got < 4)
         end_load(packed_stream_ended(head.error));
-    PackedFileInStore pmi(fd, size, offset, packed_reading_threads());
+    // Made at the first slice, so that a file without points is not read.
+    std::optional<PackedFileInStore> pmi;
+    const int64_t start = offset;
     read_packed_points(head.count, tables, offset, [&](int32_t before, int32_t slice) {
-        return pmi.add_points(before, slice);
+        if (!pmi)
+            pmi.emplace(fd, size, start, packed_reading_threads());
+        return pmi->add_points(before, slice);
     });
-    pmi.finish();
+    if (pmi)
+        pmi->finish();
 }
 
 // A file larger than the room left in the file store, through the packed
