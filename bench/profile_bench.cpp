@@ -37,9 +37,11 @@ void fill_points(int32_t entries) {
         store.VIEWING_POINT[i][1] = 300.0f;
         store.SUMOFRGDATA[i][1] = 1.0f;
         store.NOHRRDATA[i][1][1] = entries;
+        int32_t* cells = store.PTRPRODATA.place(i, 1, 1, entries).entries;
+        float* values = store.RCSPRODATA.place(i, 1, 1, entries).entries;
         for (int32_t k = 1; k <= entries; ++k) {
-            store.PTRPRODATA[i][k][1][1] = 256 - entries / 2 + k;
-            store.RCSPRODATA[i][k][1][1] = static_cast<float>(next() % 200000) * 0.01f;
+            cells[k - 1] = 256 - entries / 2 + k;
+            values[k - 1] = static_cast<float>(next() % 200000) * 0.01f;
         }
     }
 }

@@ -142,12 +142,25 @@ template <class Io> void radar_items(Io& io, int32_t I) {
 
 // Profile P (1 range, 2 height) of wavelength W: a count, then pairs of
 // cell and RCS. The cell is kept as read; nothing indexes by it here.
+// Readers place the profile's entries as they read its count; the writer
+// writes as many entries as the count says, 0 where the store holds none.
 template <class Io> void profile_items(Io& io, int32_t I, int32_t P, int32_t W) {
     int32_t& entries = store.NOHRRDATA[I][P][W];
     io.count(entries, 0, MAX_HRR_NUMBERS, "number of range profile entries");
-    for (int32_t j = 1; j <= entries; ++j) {
-        io.integer(store.PTRPRODATA[I][j][P][W]);
-        io.real(store.RCSPRODATA[I][j][P][W]);
+    if constexpr (Io::kReading) {
+        int32_t* cells = store.PTRPRODATA.place(I, P, W, entries).entries;
+        float* values = store.RCSPRODATA.place(I, P, W, entries).entries;
+        for (int32_t j = 0; j < entries; ++j) {
+            io.integer(cells[j]);
+            io.real(values[j]);
+        }
+    } else {
+        for (int32_t j = 1; j <= entries; ++j) {
+            int32_t cell = store.PTRPRODATA.at(I, j, P, W);
+            float value = store.RCSPRODATA.at(I, j, P, W);
+            io.integer(cell);
+            io.real(value);
+        }
     }
 }
 

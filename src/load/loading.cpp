@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "files/packed_file_in_store.h"
 #include "files/setup_block.h"
 #include "store/micro_file_reads.h"
-#include "store/point_table_prefault.h"
 #include "store/store.h"
 #include "support/file_open.h"
 #include "support/frequency.h"
@@ -138,27 +136,11 @@ LoadOutcome load_chosen_files(const ui::OpenDialogResult& chosen) {
 
 namespace {
 
-// Threads that make pages resident ahead of the reading, of the threads the
-// process may use beside the reading one. The threads that read the files
-// fill the file store themselves; of the rest, up to two for the per-point
-// tables (two keep ahead of the reading, more only wait for it).
-int micro_point_table_threads() {
-    return std::min(2, (parallel_parts() - 1) / 2);
-}
-
-int packed_point_table_threads() {
-    return std::min(2, (parallel_parts() - 1) / 2);
-}
-
 // The threads that read a packed file into the file store beside the
 // loading one, which reads what they have not taken yet.
 int packed_reading_threads() {
-    return parallel_parts() - 1 - packed_point_table_threads();
+    return parallel_parts() - 1;
 }
-
-// A packed file's points are read in slices of this many, so that the
-// threads of the per-point tables hear how far the reading got.
-constexpr int32_t kPointsPerSlice = 64;
 
 std::vector<std::string> chosen_files(int32_t count) {
     std::vector<std::string> names;
@@ -183,8 +165,6 @@ std::vector<UnreadableFile> read_micro_files() {
     // Each region lies two bytes behind the one before.
     MicroFileReads reads(chosen_files(store.NUMBEROFFILES), store.FILEBUFFERS.at_ptr(1), 2,
                          MAXGRCBUF, parallel_parts());
-    PointTablePrefault tables(micro_point_table_threads());
-    tables.points(store.NUMBEROFFILES);
     for (int32_t i = 1; i <= store.NUMBEROFFILES; ++i) {
         store.STARTOFDATA[i] = i == 1 ? 0 : store.STARTOFDATA[i - 1] + store.ENDOFDATA[i - 1] + 2;
         // A file that vanished or cannot be read since the dialog stays a
@@ -208,7 +188,6 @@ std::vector<UnreadableFile> read_micro_files() {
                 ui::seam().end_program(1);
             }
         }
-        tables.read_up_to(i);
     }
     return unreadable;
 }
@@ -217,11 +196,9 @@ namespace {
 
 constexpr const char* kInvalidPackedData = "Exiting the Vistel application, invalid data in file.";
 
-// The m points of one packed file behind those loaded before, read in
-// slices by `add_slice(points before, slice)`.
-template <class AddSlice>
-void read_packed_points(int32_t m, PointTablePrefault& tables, int32_t& offset,
-                        AddSlice add_slice) {
+// The m points of one packed file behind those loaded before, read by
+// `add(points before, m)`.
+template <class Add> void read_packed_points(int32_t m, int32_t& offset, Add add) {
     if (m < 0)
         end_load(load_fatal(kInvalidPackedData));
     const int32_t before = store.NUMBEROFFILES;
@@ -231,13 +208,7 @@ void read_packed_points(int32_t m, PointTablePrefault& tables, int32_t& offset,
     store.NUMBEROFFILES = before + m;
     if (m == 0)
         return;
-    tables.points(store.NUMBEROFFILES);
-    for (int32_t done = 0; done < m;) {
-        const int32_t slice = std::min(kPointsPerSlice, m - done);
-        end_load_on(add_slice(before + done, slice));
-        done += slice;
-        tables.read_up_to(before + done);
-    }
+    end_load_on(add(before, m));
     const int32_t last = store.NUMBEROFFILES;
     offset = store.STARTOFDATA[last] + store.ENDOFDATA[last] + 4;
 }
@@ -245,7 +216,7 @@ void read_packed_points(int32_t m, PointTablePrefault& tables, int32_t& offset,
 // A file whose bytes fit the file store behind `offset`: read into it by
 // the threads the process may use, the points read behind them.
 void read_packed_in_store(int fd, int64_t size, std::vector<UnreadableFile>& unreadable,
-                          PointTablePrefault& tables, int32_t& offset) {
+                          int32_t& offset) {
     const PackedHead head = read_packed_head(fd);
     // An empty file holds no count at all: it adds no point.
     if (head.got == 0) {
@@ -255,22 +226,18 @@ void read_packed_in_store(int fd, int64_t size, std::vector<UnreadableFile>& unr
     }
     if (head.got < 4)
         end_load(packed_stream_ended(head.error));
-    // Made at the first slice, so that a file without points is not read.
-    std::optional<PackedFileInStore> pmi;
-    const int64_t start = offset;
-    read_packed_points(head.count, tables, offset, [&](int32_t before, int32_t slice) {
-        if (!pmi)
-            pmi.emplace(fd, size, start, packed_reading_threads());
-        return pmi->add_points(before, slice);
+    read_packed_points(head.count, offset, [&](int32_t before, int32_t m) {
+        PackedFileInStore pmi(fd, size, offset, packed_reading_threads());
+        LoadStatus status = pmi.add_points(before, m);
+        pmi.finish();
+        return status;
     });
-    if (pmi)
-        pmi->finish();
 }
 
 // A file larger than the room left in the file store, through the packed
 // codec's buffer; its points run out of room on the way.
 void read_packed_buffered(PackedFile& pmi, std::vector<UnreadableFile>& unreadable,
-                          PointTablePrefault& tables, int32_t& offset) {
+                          int32_t& offset) {
     int32_t pos = 0;
     const int32_t head = grc_first_block(pmi, store.GRC_OUT_BUF, pos);
     if (head == 0) {
@@ -282,15 +249,10 @@ void read_packed_buffered(PackedFile& pmi, std::vector<UnreadableFile>& unreadab
     GRCININT(pmi, m, store.GRC_OUT_BUF, pos);
     if (pmi.past_end)
         end_load(packed_stream_ended(pmi));
-    bool first = true;
-    read_packed_points(m, tables, offset, [&](int32_t before, int32_t slice) {
+    read_packed_points(m, offset, [&](int32_t before, int32_t points) {
         int32_t err = 0;
-        // A slice goes on in the stream where the one before stopped: the
-        // stream's count of bytes read stays as it is.
-        const int64_t start = first ? offset : store.BLOCKSREAD;
-        first = false;
-        return ADD_PMI_DATA(pmi, before, slice, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err,
-                            start);
+        return ADD_PMI_DATA(pmi, before, points, store.GRC_OUT_BUF, store.FILEBUFFERS, pos, err,
+                            offset);
     });
 }
 
@@ -305,7 +267,6 @@ int64_t open_file_size(PackedFile& pmi) {
 
 std::vector<UnreadableFile> read_packed_files(int32_t count, PackedReading reading) {
     std::vector<UnreadableFile> unreadable;
-    PointTablePrefault tables(packed_point_table_threads());
     store.NUMBEROFFILES = 0;
     store.packed_file_count = count;
     int32_t offset = 0;
@@ -319,9 +280,9 @@ std::vector<UnreadableFile> read_packed_files(int32_t count, PackedReading readi
         }
         const int64_t size = open_file_size(pmi);
         if (reading == PackedReading::AsFits && size >= 0 && PackedFileInStore::fits(size, offset))
-            read_packed_in_store(::fileno(pmi.file.handle()), size, unreadable, tables, offset);
+            read_packed_in_store(::fileno(pmi.file.handle()), size, unreadable, offset);
         else
-            read_packed_buffered(pmi, unreadable, tables, offset);
+            read_packed_buffered(pmi, unreadable, offset);
         pmi.file.close();
     }
     return unreadable;

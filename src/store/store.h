@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/profile_table.h"
 #include "store/store_types.h"
 
 namespace vistel {
@@ -142,11 +143,11 @@ struct ResultStore {
     PTRT_FILEBUFFERS FILEBUFFERS; // the file store
     THRRINT FILMIMAGE;            // hot-spot image of the point shown last
     Table<T_RCS_SDATA, 1, MAX_LINES> RCSDATA;
-    Table<T_RCSP_DATA, 1, MAX_LINES> PTRPRODATA;
-    Table<T_RCS_DATA, 1, MAX_LINES> RCSPRODATA;
-    THRR HRRDATA; // range-profile line per point
-    TIMAG IMAGE;  // colour indices of the range-profile raster
-    TIMAG OPDATA; // second raster of the range-profile window
+    ProfileTable<int32_t> PTRPRODATA; // range-gate position of each entry
+    ProfileTable<float> RCSPRODATA;   // RCS of each entry
+    THRR HRRDATA;                     // range-profile line per point
+    TIMAG IMAGE;                      // colour indices of the range-profile raster
+    TIMAG OPDATA;                     // second raster of the range-profile window
     // The cells of each row of HRRDATA and OPDATA that may be other than 0;
     // those two tables are written only through the range profile's own
     // writers, which keep these spans. Zero pages are empty spans, so a

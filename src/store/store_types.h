@@ -72,11 +72,9 @@ using T_NR_DATA = Table<int32_t, 1, MAX_NO_OF_WAVELENGTHS>;
 using TDUB = Table<T_NR_DATA, 1, 2>;
 using TDUBPTR = Table<TDUB, 1, MAX_LINES>;
 using T_REFLECTION = Table<float, 1, 5>;
-using T_RCS_SDATA = Table<T_REFLECTION, 1, MAX_HRR_NUMBERS>;
-using T_LVECTOR = Table<T_SUM_DATA, 1, 3>;
-using T_RCS_DATA = Table<T_LVECTOR, 1, MAX_HRR_NUMBERS>;
-using T_PVECTOR = Table<T_NR_DATA, 1, 3>;
-using T_RCSP_DATA = Table<T_PVECTOR, 1, MAX_HRR_NUMBERS>;
+// Element w = 1..NUMBER_OF_WAVE_LENGTHS is filled, so a row holds no more
+// wavelengths than a block may carry.
+using T_RCS_SDATA = Table<T_REFLECTION, 1, MAX_NO_OF_WAVELENGTHS>;
 using THRRD = Table<float, 0, MAX_LINES>;
 using TSUMHRRD = Table<T_SUM_DATA, 0, MAX_LINES>;
 using THHL = Table<float, 1, NO_OF_PIXELS>;

@@ -90,8 +90,9 @@ PointSnapshot snapshot(int32_t i) {
             const int32_t n = store.NOHRRDATA[i][prof][w];
             p.counts_and_cells.push_back(n);
             for (int32_t j = 1; j <= n; ++j) {
-                p.counts_and_cells.push_back(store.PTRPRODATA[i][j][prof][w]);
-                p.reals.push_back(store.RCSPRODATA[i][j][prof][w]);
+                const auto pw = static_cast<int32_t>(prof);
+                p.counts_and_cells.push_back(store.PTRPRODATA.at(i, j, pw, w));
+                p.reals.push_back(store.RCSPRODATA.at(i, j, pw, w));
             }
         }
     }
@@ -142,8 +143,9 @@ void expect_model_values(const SynthModel& model, const SynthOptions& o) {
             ASSERT_EQ(store.NOHRRDATA[i][1][w], static_cast<int32_t>(sw.range.size()));
             ASSERT_EQ(store.NOHRRDATA[i][2][w], static_cast<int32_t>(sw.height.size()));
             for (int32_t j = 1; j <= store.NOHRRDATA[i][2][w]; ++j) {
-                EXPECT_EQ(store.PTRPRODATA[i][j][2][w], sw.height[j - 1].cell);
-                EXPECT_EQ(store.RCSPRODATA[i][j][2][w], static_cast<float>(sw.height[j - 1].rcs));
+                EXPECT_EQ(store.PTRPRODATA.at(i, j, 2, w), sw.height[j - 1].cell);
+                EXPECT_EQ(store.RCSPRODATA.at(i, j, 2, w),
+                          static_cast<float>(sw.height[j - 1].rcs));
             }
         }
         const HotspotDecode decoded = decode_hotspot_section(i);

@@ -42,8 +42,8 @@ void expect_profile(int32_t I, int32_t P, int32_t W, const std::vector<ProfileEn
     ASSERT_EQ(store.NOHRRDATA[I][P][W], static_cast<int32_t>(entries.size()));
     for (std::size_t j = 0; j < entries.size(); ++j) {
         const auto jj = static_cast<long>(j + 1);
-        EXPECT_EQ(store.PTRPRODATA[I][jj][P][W], entries[j].cell);
-        EXPECT_EQ(store.RCSPRODATA[I][jj][P][W], f32(entries[j].rcs));
+        EXPECT_EQ(store.PTRPRODATA.at(I, static_cast<int32_t>(jj), P, W), entries[j].cell);
+        EXPECT_EQ(store.RCSPRODATA.at(I, static_cast<int32_t>(jj), P, W), f32(entries[j].rcs));
     }
 }
 

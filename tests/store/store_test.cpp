@@ -11,7 +11,7 @@ TEST(Store, StartsZeroAndResetsToZero) {
     reset_store();
     EXPECT_EQ(store.NUMBEROFFILES, 0);
     EXPECT_EQ(store.FILEBUFFERS[TOTALNUMBEROFBYTES], 0);
-    EXPECT_EQ(store.RCSPRODATA[MAX_LINES][512][2][4], 0.0f);
+    EXPECT_EQ(store.RCSPRODATA.at(MAX_LINES, 512, 2, 4), 0.0f);
     EXPECT_TRUE(store.IMAGE_FILES[MAXNOFILES].empty());
 
     store.NUMBEROFFILES = 7;
@@ -50,7 +50,8 @@ namespace {
 // Constructing the store must write none of its number tables, and a local
 // table must come out zeroed from value-initialisation.
 static_assert(std::is_trivially_default_constructible_v<PTRT_FILEBUFFERS>);
-static_assert(std::is_trivially_default_constructible_v<Table<T_RCS_DATA, 1, MAX_LINES>>);
+static_assert(std::is_trivially_default_constructible_v<Table<T_RCS_SDATA, 1, MAX_LINES>>);
+static_assert(std::is_trivially_default_constructible_v<ProfileTable<float>>);
 
 TEST(Table, ValueInitialisedLocalIsZero) {
     T_CVECTOR v{};

@@ -176,8 +176,8 @@ TEST_F(ProfileWindow, TypedScaleAndPixelsRedrawThroughTheHandlers) {
 TEST_F(ProfileWindow, ProfileButtonsSwitchModeAndCaption) {
     add_point(1, 300.0f, 1.0f, {{300, 1.0f}});
     store.NOHRRDATA[1][2][1] = 1;
-    store.PTRPRODATA[1][1][2][1] = 280;
-    store.RCSPRODATA[1][1][2][1] = 10000.0f;
+    store.PTRPRODATA.place(1, 2, 1, 1).entries[0] = 280;
+    store.RCSPRODATA.place(1, 2, 1, 1).entries[0] = 10000.0f;
     TDisplayform2 form;
     form.SHOW();
     load(form);

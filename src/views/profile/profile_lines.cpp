@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "files/geometry.h"
 #include "store/store.h"
@@ -64,17 +65,20 @@ void build_point(int32_t i, int32_t p, int32_t w) {
     // The entry count and the cells come from the file: a count beyond the
     // profile's entries is cut there, and a cell outside the line is
     // skipped.
+    // A count the loader did not place entries for (a store filled
+    // otherwise) reads its missing entries as 0.
     const int32_t entries = std::clamp(store.NOHRRDATA[i][p][w], 0, MAX_HRR_NUMBERS);
-    const T_RCSP_DATA& cells = store.PTRPRODATA[i];
-    const T_RCS_DATA& values = store.RCSPRODATA[i];
-    // The entries first, then the line: the reads of one point's entries,
-    // 48 bytes apart, then run ahead without waiting on stores into the
-    // line whose places they give.
+    const auto cells = std::as_const(store.PTRPRODATA).run(i, p, w);
+    const auto values = std::as_const(store.RCSPRODATA).run(i, p, w);
+    if (cells.count >= entries && values.count >= entries) {
+        profile_tables::write_line(i, cells.entries, values.entries, entries);
+        return;
+    }
     int32_t at[MAX_HRR_NUMBERS];
     float value[MAX_HRR_NUMBERS];
     for (int32_t k = 0; k < entries; ++k) {
-        at[k] = cells[k + 1][p][w];
-        value[k] = values[k + 1][p][w];
+        at[k] = store.PTRPRODATA.at(i, k + 1, p, w);
+        value[k] = store.RCSPRODATA.at(i, k + 1, p, w);
     }
     profile_tables::write_line(i, at, value, entries);
 }

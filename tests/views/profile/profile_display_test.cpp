@@ -462,8 +462,8 @@ TEST_F(ProfileDisplayTest, FrequencyShownFromTheFirstWavelength) {
 TEST_F(ProfileDisplayTest, ProfileModeButtons) {
     add_point(1, 300.0f, 1.0f, {{300, 1.0f}});
     store.NOHRRDATA[1][2][1] = 1;
-    store.PTRPRODATA[1][1][2][1] = 280;
-    store.RCSPRODATA[1][1][2][1] = 10000.0f;
+    store.PTRPRODATA.place(1, 2, 1, 1).entries[0] = 280;
+    store.RCSPRODATA.place(1, 2, 1, 1).entries[0] = 10000.0f;
     load();
     display().RadioButton1Click();
     EXPECT_EQ(store.SELECTPRO, 2);

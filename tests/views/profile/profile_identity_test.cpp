@@ -64,7 +64,10 @@ void add_random_points(std::mt19937& rnd, PointRange range, uint32_t gap) {
                     n = -3;
                 store.NOHRRDATA[i][p][w] = n;
                 const int32_t centre = 200 + static_cast<int32_t>(rnd() % 600);
-                for (int32_t k = 1; k <= std::min(n, MAX_HRR_NUMBERS); ++k) {
+                const int32_t placed = std::clamp(n, 0, MAX_HRR_NUMBERS);
+                int32_t* cells = store.PTRPRODATA.place(i, p, w, placed).entries;
+                float* values = store.RCSPRODATA.place(i, p, w, placed).entries;
+                for (int32_t k = 1; k <= placed; ++k) {
                     int32_t cell = centre + static_cast<int32_t>(rnd() % 200) - 100;
                     if (one_in(40))
                         cell = static_cast<int32_t>(rnd() % 1100) - 30;
@@ -73,8 +76,8 @@ void add_random_points(std::mt19937& rnd, PointRange range, uint32_t gap) {
                         v = 0.0f;
                     if (one_in(40))
                         v = -v;
-                    store.PTRPRODATA[i][k][p][w] = cell;
-                    store.RCSPRODATA[i][k][p][w] = v;
+                    cells[k - 1] = cell;
+                    values[k - 1] = v;
                 }
             }
     }
@@ -98,9 +101,9 @@ bool plain_line(int32_t i, std::vector<float>& line) {
     const int32_t w = store.FREQNR;
     const int32_t n = std::clamp(store.NOHRRDATA[i][p][w], 0, MAX_HRR_NUMBERS);
     for (int32_t k = 1; k <= n; ++k) {
-        const int32_t cell = store.PTRPRODATA[i][k][p][w];
+        const int32_t cell = store.PTRPRODATA.at(i, k, p, w);
         if (cell >= 1 && cell <= NO_OF_PIXELS)
-            line[static_cast<std::size_t>(cell - 1)] = store.RCSPRODATA[i][k][p][w];
+            line[static_cast<std::size_t>(cell - 1)] = store.RCSPRODATA.at(i, k, p, w);
     }
     return true;
 }

@@ -27,10 +27,13 @@ inline void add_point(int32_t i, float distance, float total, const Cells& cells
     store.ENDOFDATA[i] = 100;
     store.VIEWING_POINT[i][1] = distance;
     store.SUMOFRGDATA[i][1] = total;
-    store.NOHRRDATA[i][profile][1] = static_cast<int32_t>(cells.size());
+    const auto n = static_cast<int32_t>(cells.size());
+    store.NOHRRDATA[i][profile][1] = n;
+    int32_t* at = store.PTRPRODATA.place(i, profile, 1, n).entries;
+    float* value = store.RCSPRODATA.place(i, profile, 1, n).entries;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        store.PTRPRODATA[i][static_cast<long>(k + 1)][profile][1] = cells[k].first;
-        store.RCSPRODATA[i][static_cast<long>(k + 1)][profile][1] = cells[k].second;
+        at[k] = cells[k].first;
+        value[k] = cells[k].second;
     }
     store.IMAGE_FILES[i] = "point" + std::to_string(i) + ".mic";
     store.POL[i] = "HV";
