@@ -141,7 +141,11 @@ int run_load(const std::vector<std::string>& files) {
         std::fprintf(stderr, "the files do not load (exit code %d)\n", ended.exit_code);
         return 1;
     }
-    print("load", ms_since(start.at), process_cpu_ms() - start.cpu_ms, bytes_of(files), "");
+    // Taken before the sizes of the files are asked for, 8125 stat calls that
+    // are no part of the load: the arguments of a call have no set order.
+    const double wall = ms_since(start.at);
+    const double cpu = process_cpu_ms() - start.cpu_ms;
+    print("load", wall, cpu, bytes_of(files), "");
     return 0;
 }
 
