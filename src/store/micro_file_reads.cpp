@@ -21,6 +21,10 @@ constexpr std::size_t kSizeBatch = 256;
 // which follows the runs in order, does not wait long for the first.
 constexpr int64_t kRunBytes = 2 * 1024 * 1024;
 constexpr std::size_t kRunFiles = 64;
+// The first runs are shorter, doubling up to kRunBytes: all threads start
+// at once and share the kernel's free pages, so the loader, which needs
+// the first run whole before it can begin, has it sooner.
+constexpr int64_t kFirstRunBytes = 128 * 1024;
 
 enum RunState : int { kFree = 0, kTaken = 1, kDone = 2 };
 
@@ -62,64 +66,107 @@ MicroFileReads::MicroFileReads(std::vector<std::string> files, uint8_t* first, i
     m_count.assign(n, 0);
     m_error.assign(n, 0);
     m_runs = std::make_unique<Run[]>(n);
+    m_batches = (n + kSizeBatch - 1) / kSizeBatch;
+    m_batch_in = std::make_unique<std::atomic<bool>[]>(m_batches);
+    m_run_limit = kFirstRunBytes;
     for (int t = 1; t < threads; ++t)
         m_threads.emplace_back([this] { serve(); });
-    lay_out();
 }
 
 MicroFileReads::~MicroFileReads() {
+    stop_threads();
+}
+
+void MicroFileReads::stop_threads() {
     m_stop.store(true);
+    m_signal.fetch_add(1);
+    m_signal.notify_all();
     for (std::thread& t : m_threads)
         t.join();
+    m_threads.clear();
 }
 
-void MicroFileReads::ask_sizes() {
-    const std::size_t n = m_files.size();
-    const std::size_t batches = (n + kSizeBatch - 1) / kSizeBatch;
-    for (;;) {
-        const std::size_t b = m_next_batch.fetch_add(1);
-        if (b >= batches)
-            return;
-        for (std::size_t i = b * kSizeBatch; i < std::min(n, (b + 1) * kSizeBatch); ++i)
-            m_size[i] = std::min<int64_t>(regular_file_size(m_files[i]), m_limit);
-        m_batches_done.fetch_add(1);
-        m_batches_done.notify_all();
+// A run laid out and not yet taken comes first, as the loader waits for the
+// runs in order and needs only the places of the files it has come to.
+void MicroFileReads::serve() {
+    while (!m_stop.load(std::memory_order_relaxed)) {
+        const uint32_t signal = m_signal.load();
+        std::size_t run = m_next_run.load();
+        if (run < m_runs_ready.load()) {
+            if (m_next_run.compare_exchange_strong(run, run + 1) && take_run(run))
+                read_run(run);
+            continue;
+        }
+        if (ask_size_batch())
+            continue;
+        if (m_laid_out.load()) {
+            if (m_next_run.load() >= m_run_count)
+                break;
+            continue;
+        }
+        // Every batch of sizes is taken and another thread's is not in yet.
+        m_signal.wait(signal);
     }
 }
 
-void MicroFileReads::lay_out() {
-    ask_sizes();
-    const std::size_t n = m_files.size();
-    const std::size_t batches = (n + kSizeBatch - 1) / kSizeBatch;
-    // The calling thread lays out once the last batch is in.
-    for (std::size_t done = m_batches_done.load(); done < batches; done = m_batches_done.load())
-        m_batches_done.wait(done);
-    int64_t place = 0;
-    int64_t run_bytes = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        m_place[i] = place;
-        place += m_size[i] + m_gap;
-        if (i == 0 || run_bytes >= kRunBytes || i - m_runs[m_run_count - 1].first >= kRunFiles) {
+bool MicroFileReads::ask_size_batch() {
+    if (m_next_batch.load() >= m_batches)
+        return false;
+    const std::size_t b = m_next_batch.fetch_add(1);
+    if (b >= m_batches)
+        return false;
+    for (std::size_t i = b * kSizeBatch; i < std::min(m_files.size(), (b + 1) * kSizeBatch); ++i)
+        m_size[i] = std::min<int64_t>(regular_file_size(m_files[i]), m_limit);
+    m_batch_in[b].store(true);
+    extend_layout();
+    return true;
+}
+
+// Lays out the batches that are in, in order from the last laid out; a
+// batch that comes in meanwhile is laid out by its own thread's call.
+void MicroFileReads::extend_layout() {
+    std::lock_guard lock(m_layout_mutex);
+    const std::size_t before = m_laid_batches;
+    while (m_laid_batches < m_batches && m_batch_in[m_laid_batches].load())
+        lay_out_batch(m_laid_batches++);
+    if (m_laid_batches == before)
+        return;
+    const bool whole = m_laid_batches == m_batches;
+    m_runs_ready.store(whole ? m_run_count : m_run_count - 1);
+    if (whole)
+        m_laid_out.store(true);
+    m_signal.fetch_add(1);
+    m_signal.notify_all();
+}
+
+void MicroFileReads::lay_out_batch(std::size_t batch) {
+    const std::size_t end = std::min(m_files.size(), (batch + 1) * kSizeBatch);
+    for (std::size_t i = batch * kSizeBatch; i < end; ++i) {
+        m_place[i] = m_next_place;
+        m_next_place += m_size[i] + m_gap;
+        if (i == 0 || m_run_bytes >= m_run_limit ||
+            i - m_runs[m_run_count - 1].first >= kRunFiles) {
+            if (i > 0)
+                m_run_limit = std::min(kRunBytes, 2 * m_run_limit);
             m_runs[m_run_count].first = i;
             ++m_run_count;
-            run_bytes = 0;
+            m_run_bytes = 0;
         }
         m_runs[m_run_count - 1].last = i + 1;
-        run_bytes += m_size[i];
+        m_run_bytes += m_size[i];
     }
-    m_laid_out.store(true);
-    m_laid_out.notify_all();
 }
 
-void MicroFileReads::serve() {
-    ask_sizes();
-    m_laid_out.wait(false);
-    while (!m_stop.load(std::memory_order_relaxed)) {
-        const std::size_t run = m_next_run.fetch_add(1);
-        if (run >= m_run_count)
-            return;
-        if (take_run(run))
-            read_run(run);
+// The run that holds file `index`, once it is laid out whole.
+std::size_t MicroFileReads::run_of(std::size_t index) {
+    for (;;) {
+        const uint32_t signal = m_signal.load();
+        const std::size_t ready = m_runs_ready.load();
+        while (m_run_cursor < ready && m_runs[m_run_cursor].last <= index)
+            ++m_run_cursor;
+        if (m_run_cursor < ready)
+            return m_run_cursor;
+        m_signal.wait(signal);
     }
 }
 
@@ -144,14 +191,13 @@ void MicroFileReads::read_run(std::size_t run) {
 
 MicroFileRead MicroFileReads::read(std::size_t index, uint8_t* at) {
     if (!m_in_turn) {
+        const std::size_t run = run_of(index);
         if (at != m_first + m_place[index]) {
             read_in_turn_from(std::min(at, m_first + m_place[index]));
         } else {
-            while (m_runs[m_run_cursor].last <= index)
-                ++m_run_cursor;
-            Run& r = m_runs[m_run_cursor];
-            if (take_run(m_run_cursor))
-                read_run(m_run_cursor);
+            Run& r = m_runs[run];
+            if (take_run(run))
+                read_run(run);
             for (int state = r.state.load(); state != kDone; state = r.state.load())
                 r.state.wait(state);
             if (m_count[index] <= m_size[index])
@@ -165,10 +211,7 @@ MicroFileRead MicroFileReads::read(std::size_t index, uint8_t* at) {
 // `from` is the lower of the place asked for and the place laid out: the
 // files before have been taken as read ahead, so their bytes lie below it.
 void MicroFileReads::read_in_turn_from(uint8_t* from) {
-    m_stop.store(true);
-    for (std::thread& t : m_threads)
-        t.join();
-    m_threads.clear();
+    stop_threads();
     m_in_turn = true;
     // Files from here on may have been read ahead to places that are
     // wrong now; the store reads as zero wherever the loader has not put a

@@ -11,10 +11,16 @@
 // was read. Where a file turned out other than its size said (it changed
 // since), the threads stop, whatever they wrote from there on is cleared,
 // and that file and the rest are read in turn, as one thread reads them.
+//
+// The sizes are asked for by the threads, in batches in order, and the
+// files are laid out batch by batch as the sizes come in, so that the
+// first runs are read while the later sizes are still asked for (the
+// loader asks for none).
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,10 +53,13 @@ public:
 private:
     struct Run;
     void serve();
-    void ask_sizes();
-    void lay_out();
+    bool ask_size_batch();
+    void extend_layout();
+    void lay_out_batch(std::size_t batch);
+    std::size_t run_of(std::size_t index);
     bool take_run(std::size_t run);
     void read_run(std::size_t run);
+    void stop_threads();
     void read_in_turn_from(uint8_t* from);
 
     std::vector<std::string> m_files;
@@ -63,13 +72,25 @@ private:
     std::vector<int32_t> m_count;
     std::vector<int> m_error;
     std::unique_ptr<Run[]> m_runs;
-    std::size_t m_run_count = 0;
-    std::size_t m_run_cursor = 0; // the run of the file asked for last
-    // The sizes are asked for in batches by every thread, the caller too;
-    // the layout is made once they are all known.
+    std::size_t m_run_cursor = 0; // the run of the file asked for last; the loader's own
+    // Batches of sizes: the next to ask for, and which are in.
+    std::size_t m_batches = 0;
     std::atomic<std::size_t> m_next_batch{0};
-    std::atomic<std::size_t> m_batches_done{0};
+    std::unique_ptr<std::atomic<bool>[]> m_batch_in;
+    // The layout so far, extended under the mutex: the batches laid out,
+    // the next place, the bytes of the last run and its limit.
+    std::mutex m_layout_mutex;
+    std::size_t m_laid_batches = 0;
+    int64_t m_next_place = 0;
+    int64_t m_run_bytes = 0;
+    int64_t m_run_limit = 0;
+    std::size_t m_run_count = 0; // final once m_laid_out
+    // Runs 0 up to m_runs_ready - 1 are laid out whole; the last run laid
+    // out may still grow until the next batch is in.
+    std::atomic<std::size_t> m_runs_ready{0};
     std::atomic<bool> m_laid_out{false};
+    // Changed, and waited on, whenever runs become ready or the threads stop.
+    std::atomic<uint32_t> m_signal{0};
     std::atomic<std::size_t> m_next_run{0};
     std::atomic<bool> m_stop{false};
     bool m_in_turn = false;
