@@ -35,7 +35,8 @@ int run_render(const QStringList& args, const RenderKind& kind) {
             const std::string message = outcome.write(out);
             return message.empty() ? kExitOk : failure(name, message);
         }
-        const PictureWrite written = write_picture(outcome.picture, out, a.existing);
+        const PictureWrite written =
+            write_picture(outcome.shown ? *outcome.shown : outcome.picture, out, a.existing);
         if (!written.ok)
             return failure(name, written.message);
     } catch (const ui::ProgramEnded& ended) {

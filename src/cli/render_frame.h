@@ -31,6 +31,10 @@ struct RenderOutcome {
     // said why.
     int exit_code = kExitOk;
     ui::Bitmap picture;
+    // Instead of PICTURE, a picture of the viewer's own, written while the
+    // viewer still runs: a copy of a set's whole raster can take more
+    // memory than the rest of the picture's making.
+    const ui::Bitmap* shown = nullptr;
     // A kind that writes its file itself (not a bitmap) sets this; it gets
     // the output name while the viewer still runs.
     std::function<std::string(const std::string& out)> write;

@@ -78,7 +78,9 @@ int render_profile_command(const QStringList& args) {
                         {}};
             changes.offset = text;
         }
-        return {kExitOk, saved_profile_picture(form, changes)};
+        RenderOutcome outcome;
+        outcome.shown = &saved_profile_picture(form, changes);
+        return outcome;
     };
     return run_render(args, kind);
 }

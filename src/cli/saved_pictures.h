@@ -43,8 +43,9 @@ struct ProfileChanges {
     std::optional<std::string> offset;
 };
 
-// "Save HRR plot" of the range profile window after CHANGES.
-ui::Bitmap saved_profile_picture(TForm1& form, const ProfileChanges& changes);
+// "Save HRR plot" of the range profile window after CHANGES: the window's
+// own picture, valid while the window is.
+const ui::Bitmap& saved_profile_picture(TForm1& form, const ProfileChanges& changes);
 
 // The changes of the full analysis picture.
 struct FullChanges {

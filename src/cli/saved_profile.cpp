@@ -4,7 +4,7 @@
 
 namespace vistel::cli {
 
-ui::Bitmap saved_profile_picture(TForm1& form, const ProfileChanges& changes) {
+const ui::Bitmap& saved_profile_picture(TForm1& form, const ProfileChanges& changes) {
     choose_frequency(form, changes.frequency);
     TDisplayform2& window = *form.Displayform2;
     if (changes.mode)
