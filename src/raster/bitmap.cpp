@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -15,18 +16,16 @@ Bitmap::Bitmap(int width, int height) : m_canvas(*this) {
     set_size(width, height);
 }
 
-Bitmap::Bitmap(const Bitmap& other)
-    : m_width(other.m_width), m_height(other.m_height), m_pixels(other.m_pixels),
-      m_canvas(other.m_canvas), m_changed(other.m_changed) {
+Bitmap::Bitmap(const Bitmap& other) : m_canvas(other.m_canvas), m_changed(other.m_changed) {
     m_canvas.m_bitmap = this;
+    copy_pixels(other, 0);
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) {
+        const int unwritten = m_unwritten_rows.load(std::memory_order_relaxed);
         note_write();
-        m_width = other.m_width;
-        m_height = other.m_height;
-        m_pixels = other.m_pixels;
+        copy_pixels(other, unwritten);
         m_canvas = other.m_canvas;
         m_canvas.m_bitmap = this;
         changed();
@@ -36,10 +35,11 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
-      m_pixels(std::move(other.m_pixels)), m_canvas(other.m_canvas), m_changed(other.m_changed) {
+      m_pixels(std::move(other.m_pixels)),
+      m_unwritten_rows(other.m_unwritten_rows.exchange(0, std::memory_order_relaxed)),
+      m_canvas(other.m_canvas), m_changed(other.m_changed) {
     m_canvas.m_bitmap = this;
     other.note_write();
-    other.m_pixels.clear();
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
@@ -49,7 +49,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
         m_width = std::exchange(other.m_width, 0);
         m_height = std::exchange(other.m_height, 0);
         m_pixels = std::move(other.m_pixels);
-        other.m_pixels.clear();
+        m_unwritten_rows.store(other.m_unwritten_rows.exchange(0, std::memory_order_relaxed),
+                               std::memory_order_relaxed);
         m_canvas = other.m_canvas;
         m_canvas.m_bitmap = this;
         changed();
@@ -57,29 +58,63 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     return *this;
 }
 
+Bitmap::Pixels Bitmap::zero_pixels(int width, int height) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count == 0)
+        return nullptr;
+    auto* p = static_cast<Color*>(std::calloc(count, sizeof(Color)));
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return Pixels(p);
+}
+
+void Bitmap::copy_pixels(const Bitmap& other, int unwritten) {
+    // Rows that hold zeros in the source need no copy where this bitmap's
+    // rows are zeros that were never written either.
+    const int written = other.unwritten_from();
+    const auto row_bytes = static_cast<std::size_t>(other.m_width) * sizeof(Color);
+    if (m_pixels == nullptr || m_width != other.m_width || m_height != other.m_height) {
+        m_pixels = zero_pixels(other.m_width, other.m_height);
+        m_width = other.m_width;
+        m_height = other.m_height;
+        unwritten = m_height;
+    }
+    const int mine = m_height - unwritten;
+    if (row_bytes == 0)
+        return;
+    if (written > 0)
+        std::memcpy(m_pixels.get(), other.m_pixels.get(),
+                    static_cast<std::size_t>(written) * row_bytes);
+    if (mine > written)
+        std::memset(m_pixels.get() + index(0, written), 0,
+                    static_cast<std::size_t>(mine - written) * row_bytes);
+    m_unwritten_rows.store(m_height - std::max(written, mine), std::memory_order_relaxed);
+}
+
 void Bitmap::set_size(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == m_width && height == m_height)
         return;
-    note_write();
-    std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                              0);
+    // The rows below the written ones are zeros in both.
     const int keep_w = std::min(width, m_width);
-    const int keep_h = std::min(height, m_height);
+    const int keep_h = std::min(std::min(height, m_height), unwritten_from());
+    note_write();
+    Pixels pixels = zero_pixels(width, height);
     for (int y = 0; y < keep_h; ++y) {
         const Color* from = row(y);
-        std::copy(from, from + keep_w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        std::copy(from, from + keep_w, pixels.get() + static_cast<std::ptrdiff_t>(y) * width);
     }
     m_pixels = std::move(pixels);
     m_width = width;
     m_height = height;
+    m_unwritten_rows.store(height - keep_h, std::memory_order_relaxed);
     changed();
 }
 
 void Bitmap::fill(Color c) {
     note_write();
-    std::fill(m_pixels.begin(), m_pixels.end(), c & 0x00FFFFFF);
+    std::fill(m_pixels.get(), m_pixels.get() + index(0, m_height), c & 0x00FFFFFF);
     changed();
 }
 
@@ -184,9 +219,13 @@ bool pixels_equal(const Color* a, const Color* b, int n) {
 
 // Copies the tiles of D (its top on a band's first row) whose pixels differ
 // from their source (x + dx, y + dy), and adds the changed tiles to `rects`,
-// one rectangle per run of changed tiles in a band.
+// one rectangle per run of changed tiles in a band. Target rows from
+// `unwritten` on hold zeros never written (Bitmap::unwritten_from): their
+// source is compared with zeros, so that the first copy into a fresh
+// picture does not read its pages before writing them.
 void copy_changed_tiles(Bitmap& target, const Bitmap& from, const Rect& d, int dx, int dy,
-                        std::vector<Rect>& rects) {
+                        int unwritten, std::vector<Rect>& rects) {
+    static const Color kZeros[kTileColumns] = {};
     const int width = d.width();
     const int tiles = (width + kTileColumns - 1) / kTileColumns;
     std::vector<bool> changed_tile(static_cast<std::size_t>(tiles));
@@ -196,12 +235,13 @@ void copy_changed_tiles(Bitmap& target, const Bitmap& from, const Rect& d, int d
         for (int y = band; y < band_end; ++y) {
             Color* to = target.row(y) + d.left;
             const Color* src = from.row(y + dy) + d.left + dx;
-            if (pixels_equal(to, src, width))
+            const bool zeros = y >= unwritten;
+            if (!zeros && pixels_equal(to, src, width))
                 continue;
             for (int t = 0; t < tiles; ++t) {
                 const int x = t * kTileColumns;
                 const int n = std::min(kTileColumns, width - x);
-                if (pixels_equal(to + x, src + x, n))
+                if (pixels_equal(zeros ? kZeros : to + x, src + x, n))
                     continue;
                 std::memcpy(to + x, src + x, static_cast<std::size_t>(n) * sizeof(Color));
                 changed_tile[static_cast<std::size_t>(t)] = true;
@@ -273,10 +313,12 @@ Area Canvas::copy_rect_changes(const Rect& dest, const Canvas& source, const Rec
     const PictureParts split = split_picture(SplitPass::PictureCopy, a.height(),
                                              static_cast<int64_t>(a.width()) * a.height());
     std::vector<std::vector<Rect>> found(static_cast<std::size_t>(split.parts));
+    // Taken before any part writes, which makes every row count as written.
+    const int unwritten = target.unwritten_from();
     run_in_parts(split.parts, [&](int p) {
         const RowRange mine = split.rows_of(p);
         copy_changed_tiles(target, from, {a.left, a.top + mine.first, a.right, a.top + mine.last},
-                           part.dx, part.dy, found[static_cast<std::size_t>(p)]);
+                           part.dx, part.dy, unwritten, found[static_cast<std::size_t>(p)]);
     });
     for (const std::vector<Rect>& rects : found)
         area.rects.insert(area.rects.end(), rects.begin(), rects.end());
@@ -296,8 +338,11 @@ bool Canvas::copy_band_changes(const Rect& dest, const Canvas& source, const Rec
     if (a.empty() || first >= a.height() || last <= first)
         return true;
     const int bottom = a.top + std::min(last, a.height());
+    // Bands may be copied at the same time, but each band's rows are written
+    // by its own copy alone: rows the count still gave as unwritten when
+    // this band began stay zeros until this copy writes them.
     copy_changed_tiles(target, from, {a.left, a.top + first, a.right, bottom}, part.dx, part.dy,
-                       changed);
+                       target.unwritten_from(), changed);
     return true;
 }
 

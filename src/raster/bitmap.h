@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "support/parallel_policy.h"
@@ -189,10 +191,22 @@ public:
     // keeps y inside 0..height() - 1 and writes colours with a zero top byte.
     Color* row(int y) {
         note_write();
-        return m_pixels.data() + index(0, y);
+        return m_pixels.get() + index(0, y);
     }
-    const Color* row(int y) const { return m_pixels.data() + index(0, y); }
+    const Color* row(int y) const { return m_pixels.get() + index(0, y); }
     void fill(Color c);
+
+    // Rows unwritten_from() .. height() - 1 hold 0 and were never written
+    // since the pixels were allocated: for a large picture, pages the
+    // system has not even handed out. Reading one of them maps a shared
+    // page of zeros, and the first write into that page then costs a copy
+    // and a flush of every processor's address cache; a reader that wants
+    // the values takes them as 0 instead. Copies and resizing leave such
+    // rows alone. Any access that can write the pixels makes every row
+    // count as written.
+    int unwritten_from() const {
+        return m_height - m_unwritten_rows.load(std::memory_order_relaxed);
+    }
 
     // The change mark. Canvas operations other than single pixels, and
     // resizing, call changed() themselves; after drawing single pixels or
@@ -230,17 +244,32 @@ private:
                static_cast<std::size_t>(x);
     }
 
-    // Writers of bands call row() on several threads at once: the mark is
-    // cleared only while it is set, so that after the first write the
-    // writers only read it and do not take turns owning its cache line.
+    // Writers of bands call row() on several threads at once: the mark and
+    // the count are cleared only while set, so that after the first write
+    // the writers only read them and do not take turns owning their cache
+    // line.
     void note_write() {
         if (m_mark.load(std::memory_order_relaxed) != 0)
             m_mark.store(0, std::memory_order_relaxed);
+        if (m_unwritten_rows.load(std::memory_order_relaxed) != 0)
+            m_unwritten_rows.store(0, std::memory_order_relaxed);
     }
+
+    struct FreePixels {
+        void operator()(Color* p) const { std::free(p); }
+    };
+    using Pixels = std::unique_ptr<Color[], FreePixels>;
+    // Zero-allocated, so that a large picture starts as fresh pages of
+    // zeros instead of being cleared first.
+    static Pixels zero_pixels(int width, int height);
+    // This bitmap := a copy of OTHER's pixels and size; `unwritten` rows at
+    // the bottom of this bitmap's pixels were never written.
+    void copy_pixels(const Bitmap& other, int unwritten);
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color> m_pixels;
+    Pixels m_pixels;
+    std::atomic<int> m_unwritten_rows{0};
     mutable std::atomic<std::uint64_t> m_mark{0}; // 0: written since the last write_mark()
     Canvas m_canvas;
     bool m_changed = false;

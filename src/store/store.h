@@ -154,6 +154,9 @@ struct ResultStore {
     // reset returns the tables and their spans together.
     Table<CellSpan, 1, MAX_LINES> hrrdata_spans;
     Table<CellSpan, 0, kMaxRasterRow> opdata_spans;
+    // The rows of IMAGE that may be other than 0, kept by the raster's
+    // drawing as it writes them.
+    CellSpan image_rows;
 };
 
 // The one store of the process.

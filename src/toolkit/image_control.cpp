@@ -89,12 +89,17 @@ private:
             m_buffer = QImage(std::max(m_buffer.width(), area.width()),
                               std::max(m_buffer.height(), rows), QImage::Format_RGB32);
         const Bitmap& pic = m_owner.m_picture;
+        // Rows never written are black without being read (bitmap.h).
+        const int unwritten = pic.unwritten_from();
         for (int top = area.top(); top <= area.bottom(); top += rows) {
             const int strip = std::min(rows, area.bottom() + 1 - top);
-            for (int y = 0; y < strip; ++y)
-                convert_row_to_rgb32(pic.row(top + y) + area.left(),
-                                     reinterpret_cast<std::uint32_t*>(m_buffer.scanLine(y)),
-                                     area.width());
+            for (int y = 0; y < strip; ++y) {
+                auto* to = reinterpret_cast<std::uint32_t*>(m_buffer.scanLine(y));
+                if (top + y >= unwritten)
+                    std::fill(to, to + area.width(), screen_rgb32(0));
+                else
+                    convert_row_to_rgb32(pic.row(top + y) + area.left(), to, area.width());
+            }
             painter.drawImage(QPoint(area.left(), top), m_buffer, QRect(0, 0, area.width(), strip));
         }
     }

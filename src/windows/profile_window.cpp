@@ -28,11 +28,11 @@ public:
     int picture_height() const override { return m_form.Image1.height(); }
     void set_picture_height(int height) override { m_form.Image1.set_height(height); }
     ui::Bitmap& picture_bitmap() override { return m_form.Image1.picture(); }
-    // The picture sizes itself to the bitmap it is given.
+    // The picture sizes itself to the bitmap it is given; the copy marked
+    // it changed, which repaints it when events are handled.
     void raster_shown(int width, int height) override {
         if (m_form.Image1.width() != width || m_form.Image1.height() != height)
             m_form.Image1.set_bounds(m_form.Image1.left(), m_form.Image1.top(), width, height);
-        m_form.Image1.refresh();
     }
     void repaint_picture() override { m_form.Image1.refresh(); }
     void repaint_picture(const ui::Area& area) override { m_form.Image1.refresh(area); }

@@ -149,6 +149,103 @@ TEST(Bitmap, AWriteMarkLastsUntilThePixelsMayBeWritten) {
     EXPECT_FALSE(fresh.unwritten_since(0));
 }
 
+// Rows never written since the pixels were allocated read 0 and are known
+// as such; resizes and copies leave them alone where they can and give
+// the same pixels as ever. Checked against plain pixel tables over seeded
+// sequences of writes, resizes and copies between two bitmaps.
+TEST(Bitmap, RowsNeverWrittenReadZeroThroughResizesAndCopies) {
+    struct Model {
+        int w = 0, h = 0;
+        std::vector<Color> px;
+        void resize(int nw, int nh) {
+            std::vector<Color> n(static_cast<std::size_t>(nw * nh), 0);
+            for (int y = 0; y < std::min(h, nh); ++y)
+                for (int x = 0; x < std::min(w, nw); ++x)
+                    n[static_cast<std::size_t>(y * nw + x)] =
+                        px[static_cast<std::size_t>(y * w + x)];
+            w = nw, h = nh, px = std::move(n);
+        }
+    };
+    std::mt19937 rng(746);
+    const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    Bitmap bitmaps[2];
+    Model models[2];
+    for (int round = 0; round < 2000; ++round) {
+        const int t = below(2);
+        Bitmap& b = bitmaps[t];
+        Model& m = models[t];
+        const Color c = below(3) == 0 ? 0 : rgb(1 + below(200), 0, 9);
+        switch (below(7)) {
+        case 0: {
+            const int w = below(6), h = below(9);
+            b.set_size(w, h);
+            m.resize(w, h);
+            break;
+        }
+        case 1:
+            if (m.h > 0 && m.w > 0) {
+                const int y = below(m.h), x = below(m.w);
+                b.row(y)[x] = c;
+                m.px[static_cast<std::size_t>(y * m.w + x)] = c;
+            }
+            break;
+        case 2:
+            b.fill(c);
+            std::fill(m.px.begin(), m.px.end(), c);
+            break;
+        case 3:
+            b = bitmaps[1 - t];
+            m = models[1 - t];
+            break;
+        case 4:
+            b = Bitmap(bitmaps[1 - t]);
+            m = models[1 - t];
+            break;
+        case 5: {
+            const int w = below(6), h = below(9);
+            b = Bitmap(w, h);
+            m = Model{};
+            m.resize(w, h);
+            break;
+        }
+        default:
+            (void)std::as_const(b).row(0), (void)b.pixel(below(6), below(9));
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            const Bitmap& bk = bitmaps[k];
+            ASSERT_EQ(bk.width(), models[k].w) << "round " << round;
+            ASSERT_EQ(bk.height(), models[k].h) << "round " << round;
+            ASSERT_GE(bk.unwritten_from(), 0) << "round " << round;
+            ASSERT_LE(bk.unwritten_from(), bk.height()) << "round " << round;
+            for (int y = 0; y < bk.height(); ++y)
+                for (int x = 0; x < bk.width(); ++x) {
+                    const Color want = models[k].px[static_cast<std::size_t>(y * bk.width() + x)];
+                    ASSERT_EQ(bk.pixel(x, y), want) << "round " << round << " at " << x << "," << y;
+                    if (y >= bk.unwritten_from()) {
+                        ASSERT_EQ(want, 0u) << "round " << round << " at " << x << "," << y;
+                    }
+                }
+        }
+    }
+    // What the first showing of a tall raster relies on: a fresh bitmap is
+    // unwritten, growing keeps the new rows unwritten, and a copy between
+    // two such bitmaps of one size writes none of them.
+    Bitmap raster(8, 4);
+    EXPECT_EQ(raster.unwritten_from(), 0);
+    raster.row(1)[0] = kRed;
+    EXPECT_EQ(raster.unwritten_from(), 4);
+    raster.set_height(100);
+    EXPECT_EQ(raster.unwritten_from(), 4);
+    Bitmap picture(8, 2);
+    picture.fill(kBlue);
+    picture.set_height(100);
+    picture = raster;
+    EXPECT_EQ(picture.unwritten_from(), 4);
+    EXPECT_EQ(picture.pixel(0, 1), kRed);
+    EXPECT_EQ(picture.pixel(0, 0), 0u);
+}
+
 TEST(Bitmap, TopByteIsDroppedAndChangeIsReported) {
     Bitmap b(1, 1);
     int calls = 0;
@@ -466,6 +563,56 @@ TEST_F(CopyChanges, BandsOfACopyMakeTheWholeCopy) {
             for (int x = 0; x < w; ++x)
                 ASSERT_EQ(banded.pixel(x, y), whole.pixel(x, y))
                     << "round " << round << " at " << x << "," << y;
+    }
+}
+
+// Rows of a fresh picture compare as zeros, unread: the first copy into it,
+// whole or by bands, writes the pixels and finds the rectangles that the
+// same copy into a picture cleared to black does.
+TEST_F(CopyChanges, AFreshPictureComparesAsBlack) {
+    for (int round = 0; round < 60; ++round) {
+        const bool large = round % 10 == 1;
+        const int w = large ? 600 + below(300) : 1 + below(200);
+        const int h = large ? 230 + below(100) : 1 + below(90);
+        // At times the source is black in places, so that some tiles are
+        // unchanged; the fresh picture has a few written rows on top.
+        Bitmap source = random_bitmap(w, h);
+        if (below(2) == 0)
+            source.canvas().set_brush_color(kBlack), source.canvas().fill_rect(random_rect(w, h));
+        const int written = below(3) == 0 ? 0 : below(h + 1);
+        const auto fresh = [&] {
+            Bitmap b(w, written);
+            b.fill(kBlack);
+            b.set_height(h);
+            return b;
+        };
+        Bitmap black(w, h);
+        black.fill(kBlack);
+        const Rect r{0, 0, w, h};
+
+        Bitmap cleared = black;
+        const Area want = cleared.canvas().copy_rect_changes(r, source.canvas(), r);
+        Bitmap whole = fresh();
+        ASSERT_EQ(whole.unwritten_from(), written);
+        const Area got = whole.canvas().copy_rect_changes(r, source.canvas(), r);
+        ASSERT_EQ(got.rects, want.rects) << "round " << round;
+
+        Bitmap banded = fresh();
+        const int bands = (h + 15) / 16;
+        std::vector<std::vector<Rect>> found(static_cast<std::size_t>(bands));
+        run_in_parts(bands, [&](int b) {
+            banded.canvas().copy_band_changes(r, source.canvas(), r, b * 16, b * 16 + 16,
+                                              found[static_cast<std::size_t>(b)]);
+        });
+        std::vector<Rect> joined;
+        for (const std::vector<Rect>& f : found)
+            joined.insert(joined.end(), f.begin(), f.end());
+        ASSERT_EQ(joined, want.rects) << "round " << round;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                ASSERT_EQ(whole.pixel(x, y), cleared.pixel(x, y)) << "round " << round;
+                ASSERT_EQ(banded.pixel(x, y), cleared.pixel(x, y)) << "round " << round;
+            }
     }
 }
 

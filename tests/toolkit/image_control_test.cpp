@@ -215,6 +215,20 @@ TEST_F(Images, WhereThePictureDoesNotReachTheWindowShows) {
     EXPECT_EQ(on_screen(image, 10, 10), expected(kBlue));
 }
 
+// Rows of the picture that were never written are shown black without
+// being read.
+TEST_F(Images, RowsNeverWrittenShowBlack) {
+    ImageControl image(window);
+    show_blue(image, 120, 90);
+    image.picture().set_size(120, 30);
+    image.picture().set_size(120, 90);
+    ASSERT_EQ(image.picture().unwritten_from(), 30);
+    image.refresh();
+    EXPECT_EQ(on_screen(image, 7, 29), expected(kBlue));
+    EXPECT_EQ(on_screen(image, 7, 30), expected(kBlack));
+    EXPECT_EQ(on_screen(image, 119, 89), expected(kBlack));
+}
+
 TEST_F(Images, PictureGrowsWithTheControlAndAutoSizeFollowsThePicture) {
     ImageControl image(window);
     image.set_bounds(0, 0, 448, 448);

@@ -49,8 +49,11 @@ public:
     // The bitmap on screen: drawing on it shows at once (the blue tint).
     // Only the drawing here draws on it.
     virtual ui::Bitmap& picture_bitmap() = 0;
-    // The picture's bitmap has just been made a copy of the raster: the
-    // picture takes the raster's size and repaints.
+    // The picture's bitmap has just been made a copy of the raster, which
+    // marked it changed: the picture takes the raster's size, and repaints
+    // when the toolkit next handles events. A redraw shows the picture
+    // more than once (the scale rows, then the bands), and only the last
+    // needs painting.
     virtual void raster_shown(int width, int height) = 0;
     // The picture updates and repaints itself.
     virtual void repaint_picture() = 0;

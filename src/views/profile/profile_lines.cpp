@@ -285,6 +285,8 @@ void ProfileDisplay::DISPLAY_IMAGE(int32_t NLINES) {
     const int32_t raster_rows = BITMAP.height();
     // Each band's rows are its own: the bands are cut into runs painted at
     // the same time.
+    if (layout.bands > 0)
+        profile_tables::note_image_rows(layout.top(0), layout.end(layout.bands - 1));
     const int parts = profile_parts(layout.bands);
     run_in_parts(parts, [&](int part) {
         // Where the colours of a band go that lies below the raster.

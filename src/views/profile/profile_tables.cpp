@@ -61,4 +61,31 @@ void clear_row(long j) {
     clear_span(store.OPDATA[j].data(), store.opdata_spans[j]);
 }
 
+void note_image_rows(long first, long end) {
+    if (end <= first)
+        return;
+    CellSpan& rows = store.image_rows;
+    const CellSpan added{static_cast<int32_t>(first), static_cast<int32_t>(end)};
+    rows = rows.empty()
+               ? added
+               : CellSpan{std::min(rows.first, added.first), std::max(rows.end, added.end)};
+}
+
+void clear_image_rows(long first, long last) {
+    CellSpan& rows = store.image_rows;
+    const long from = std::max<long>(first, rows.first);
+    const long to = std::min<long>(last + 1, rows.end);
+    for (long y = from; y < to; ++y)
+        clear_if_written(store.IMAGE[y].data(), NO_OF_PIXELS);
+    // The span keeps the written rows on either side of those cleared.
+    if (from >= to)
+        return;
+    if (from <= rows.first && to >= rows.end)
+        rows = {};
+    else if (from <= rows.first)
+        rows.first = static_cast<int32_t>(to);
+    else if (to >= rows.end)
+        rows.end = static_cast<int32_t>(from);
+}
+
 } // namespace vistel::profile_tables

@@ -35,6 +35,15 @@ void convert_line(long j, long point, const ConvertTable& convert);
 // OPDATA[j] := 0.
 void clear_row(long j);
 
+// IMAGE has no writer of its own: the raster's drawing says which rows it
+// is about to write, rows first..end - 1, before writing them.
+void note_image_rows(long first, long end);
+
+// IMAGE[first..last] := 0. Rows never written are not touched: reading them
+// would map the shared zero page, and every later write into such a page
+// then costs a copy and a flush of every processor's address cache.
+void clear_image_rows(long first, long last);
+
 // The spans, for the readers.
 inline const CellSpan& line_span(long i) {
     return store.hrrdata_spans[i];

@@ -9,7 +9,6 @@
 
 #include "raster/ui_seam.h"
 #include "store/store.h"
-#include "views/profile/clear_if_written.h"
 #include "views/profile/profile_display.h"
 #include "views/profile/profile_tables.h"
 #include "views/profile/scale_labels.h"
@@ -19,11 +18,6 @@ namespace vistel {
 namespace {
 
 constexpr double kLn10 = 2.302585092994046;
-
-void clear_rows(TIMAG& image, long first, long last) {
-    for (long y = first; y <= last; ++y)
-        clear_if_written(image[y].data(), NO_OF_PIXELS);
-}
 
 std::string spaces(std::size_t n) {
     return std::string(n, ' ');
@@ -39,7 +33,7 @@ uint32_t ADD_BLUE(uint32_t colour) {
 }
 
 void RESET_IM() {
-    clear_rows(store.IMAGE, 0, MAX_LINES);
+    profile_tables::clear_image_rows(0, MAX_LINES);
 }
 
 void RESET_IMS() {
@@ -100,6 +94,7 @@ void ProfileDisplay::DISPLAY_RECTANGLE(int32_t STARTX, int32_t STARTY, int32_t W
         const long to = std::min({long{STARTX} + WIDTH, long{NO_OF_PIXELS}, words + 1 - base});
         if (from >= to)
             continue;
+        profile_tables::note_image_rows(y, y + 1);
         uint8_t* indices = store.IMAGE[y].data();
         for (long x = from; x < to; ++x)
             indices[x] = static_cast<uint8_t>(WRK_BUF[base + x]);

@@ -94,5 +94,46 @@ TEST_F(ProfileTables, EverySequenceOfWritesKeepsTheRule) {
     }
 }
 
+// Clearing rows of IMAGE clears the rows written among them and keeps the
+// span of those written on either side; rows beyond the span are never
+// touched, and a reset empties it with the table.
+TEST_F(ProfileTables, ClearingImageRowsKeepsTheRowsWrittenAround) {
+    const auto write = [](long first, long end) {
+        profile_tables::note_image_rows(first, end);
+        for (long y = first; y < end; ++y)
+            store.IMAGE[y][y % NO_OF_PIXELS] = 7;
+    };
+    const auto rows = [] { return store.image_rows; };
+    write(3, 6);
+    write(20, 22);
+    EXPECT_EQ(rows().first, 3);
+    EXPECT_EQ(rows().end, 22);
+    profile_tables::clear_image_rows(0, 4);
+    EXPECT_EQ(store.IMAGE[3][3], 0);
+    EXPECT_EQ(store.IMAGE[4][4], 0);
+    EXPECT_EQ(store.IMAGE[5][5], 7);
+    EXPECT_EQ(rows().first, 5);
+    EXPECT_EQ(rows().end, 22);
+    profile_tables::clear_image_rows(21, 40);
+    EXPECT_EQ(store.IMAGE[20][20], 7);
+    EXPECT_EQ(store.IMAGE[21][21], 0);
+    EXPECT_EQ(rows().end, 21);
+    // A part in the middle clears its rows and leaves the span whole.
+    profile_tables::clear_image_rows(6, 10);
+    EXPECT_EQ(store.IMAGE[5][5], 7);
+    EXPECT_EQ(rows().first, 5);
+    EXPECT_EQ(rows().end, 21);
+    profile_tables::clear_image_rows(0, MAX_LINES);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(store.IMAGE[5][5], 0);
+    EXPECT_EQ(store.IMAGE[20][20], 0);
+    write(16257, 16259); // beyond the rows a reset of the raster clears
+    profile_tables::clear_image_rows(0, MAX_LINES);
+    EXPECT_EQ(store.IMAGE[16258][16258 % NO_OF_PIXELS], 7);
+    EXPECT_EQ(rows().first, 16257);
+    reset_store();
+    EXPECT_TRUE(rows().empty());
+}
+
 } // namespace
 } // namespace vistel
