@@ -17,8 +17,10 @@ namespace vistel {
 
 class PackedBufferedStream {
 public:
-    PackedBufferedStream(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos)
-        : m_pmi(pmi), m_buf(buf), m_pos(pos) {}
+    // Images go into `file_store`.
+    PackedBufferedStream(PackedFile& pmi, T_GRCBUFFER& buf, int32_t& pos,
+                         PTRT_FILEBUFFERS& file_store)
+        : m_pmi(pmi), m_buf(buf), m_pos(pos), m_file_store(file_store) {}
 
     void integer(int32_t& value) { GRCININT(m_pmi, value, m_buf, m_pos); }
     void real(float& value) { GRCINRLDS(m_pmi, value, m_buf, m_pos); }
@@ -30,7 +32,7 @@ public:
     // Byte for byte the same as N calls of GETGRCBYTE, but what the buffer
     // already holds is copied in one go.
     void image(int64_t first, int32_t n) {
-        uint8_t* dst = store.FILEBUFFERS.at_ptr(static_cast<long>(first));
+        uint8_t* dst = m_file_store.at_ptr(static_cast<long>(first));
         while (n > 0) {
             if (m_pos >= 0 && m_pos < m_pmi.valid) {
                 const int32_t k = std::min(n, m_pmi.valid - m_pos);
@@ -53,6 +55,7 @@ private:
     PackedFile& m_pmi;
     T_GRCBUFFER& m_buf;
     int32_t& m_pos;
+    PTRT_FILEBUFFERS& m_file_store;
 };
 
 } // namespace vistel

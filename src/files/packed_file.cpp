@@ -24,13 +24,11 @@ namespace vistel {
 LoadStatus ADD_PMI_DATA(PackedFile& MICFILE, int32_t NOOLDFILES, int32_t NOFILESINPACKED,
                         T_GRCBUFFER& GRC_BUF, PTRT_FILEBUFFERS& MOUT_BUF, int32_t& MCOUNT,
                         int32_t& DATAERR, int64_t OLDFCOUNT) {
-    // The image bytes go into the one file store, which MOUT_BUF names.
-    (void)MOUT_BUF;
     if (LoadStatus bad = require_point_room(NOOLDFILES, NOFILESINPACKED))
         return bad;
     store.BLOCKSREAD = OLDFCOUNT;
     DATAERR = 0;
-    PackedBufferedStream in(MICFILE, GRC_BUF, MCOUNT);
+    PackedBufferedStream in(MICFILE, GRC_BUF, MCOUNT, MOUT_BUF);
     for (int32_t j = 1; j <= NOFILESINPACKED; ++j)
         if (LoadStatus bad = packed_point::read_point(in, NOOLDFILES + j))
             return bad;

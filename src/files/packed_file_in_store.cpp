@@ -1,9 +1,6 @@
 #include "files/packed_file_in_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -32,21 +29,11 @@ struct Move {
 } // namespace
 
 PackedHead read_packed_head(int fd) {
-    PackedHead head;
     uint8_t bytes[kHead] = {};
-    while (head.got < kHead) {
-        const ssize_t got =
-            ::pread(fd, bytes + head.got, static_cast<std::size_t>(kHead - head.got),
-                    static_cast<off_t>(head.got));
-        if (got > 0) {
-            head.got += static_cast<int32_t>(got);
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            head.error = errno;
-            break;
-        }
-    }
+    FileStoreReads reads(fd, 0, bytes, kHead, kHead, 0);
+    PackedHead head;
+    head.got = static_cast<int32_t>(reads.wait_for(kHead));
+    head.error = reads.error();
     head.count = codec_bytes::int_from_bytes(bytes);
     return head;
 }

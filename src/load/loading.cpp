@@ -12,6 +12,7 @@
 #include "files/load_error.h"
 #include "files/packed_file.h"
 #include "files/packed_file_in_store.h"
+#include "files/packed_point_walk.h"
 #include "files/setup_block.h"
 #include "store/micro_file_reads.h"
 #include "store/store.h"
@@ -194,17 +195,13 @@ std::vector<UnreadableFile> read_micro_files() {
 
 namespace {
 
-constexpr const char* kInvalidPackedData = "Exiting the Vistel application, invalid data in file.";
-
 // The m points of one packed file behind those loaded before, read by
 // `add(points before, m)`.
 template <class Add> void read_packed_points(int32_t m, int32_t& offset, Add add) {
     if (m < 0)
-        end_load(load_fatal(kInvalidPackedData));
+        end_load(load_fatal(packed_point::kInvalidData));
     const int32_t before = store.NUMBEROFFILES;
-    if (m > MAX_LINES - before)
-        end_load(load_limit("number of points " + std::to_string(static_cast<long>(before) + m) +
-                            ", at most " + std::to_string(MAX_LINES)));
+    end_load_on(require_point_room(before, m));
     store.NUMBEROFFILES = before + m;
     if (m == 0)
         return;

@@ -31,10 +31,12 @@ public:
     static constexpr int64_t kCapacity =
         int64_t{MAX_LINES} * kProfiles * MAX_NO_OF_WAVELENGTHS * MAX_HRR_NUMBERS;
 
-    struct Run {
-        T* entries = nullptr; // entry j at entries[j - 1]
+    template <typename E> struct RunOf {
+        E* entries = nullptr; // entry j at entries[j - 1]
         int32_t count = 0;
     };
+    using Run = RunOf<T>;
+    using ConstRun = RunOf<const T>;
 
     // Room for entries 1..n of point i's profile p at wavelength w, all 0,
     // in place of the run it had. n lies within 0..MAX_HRR_NUMBERS.
@@ -61,10 +63,6 @@ public:
 
     // The run of point i's profile p at wavelength w; none when no count
     // was placed.
-    struct ConstRun {
-        const T* entries = nullptr;
-        int32_t count = 0;
-    };
     ConstRun run(int32_t i, int32_t p, int32_t w) const {
         const Place& at = m_places[i][p][w];
         return {m_entries + at.first, at.count};
